@@ -1,0 +1,32 @@
+#pragma once
+// Building the in-memory history from the stored rows of a number table.
+
+#include <span>
+#include <stdexcept>
+#include <string>
+
+#include "store/draw_types.h"
+
+namespace pickora {
+
+// A stored row that cannot be analysed (an issue that is not a number, a number out of range).
+class DrawDataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// "20" + yy + "-" + mm + "-" + dd of an issue text yymmddnn.
+std::string dateOfIssue(std::string_view issueText);
+
+// The grid texts of one draw: issue as a decimal integer, the numbers "%.2d" joined by one blank.
+TrendRow makeTrendRow(std::int32_t issue, std::span<const int> numbers);
+
+// The analysed draws, dates and rows of a stored history, oldest first. Throws DrawDataError
+// naming the row when an issue is not a whole number or a number lies outside 1..N.
+DrawHistory buildDrawHistory(std::span<const StoredDraw> stored, DrawPosition position,
+                             int totalNumbers, int pickCount);
+
+// Rebuilds history.rows from other draws of the same length (the transformed ones).
+void rebuildRows(DrawHistory& history, std::span<const Draw> shownDraws);
+
+} // namespace pickora
