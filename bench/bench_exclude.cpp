@@ -45,10 +45,7 @@ const std::vector<Draw>& benchDraws()
     return draws;
 }
 
-ExclusionBasis fullBasis()
-{
-    return {benchDraws(), 11, 3, kDraws};
-}
+ExclusionBasis fullBasis() { return {benchDraws(), 11, 3, kDraws}; }
 
 enum Member { Sum, Repeat, BigOdd, FollowTransformed, FollowRegular };
 

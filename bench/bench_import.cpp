@@ -31,8 +31,9 @@ QString pastedTable()
             numbers << u"%1"_s.arg(n, 2, 10, QChar(u'0'));
             sum += n;
         }
-        text += QString::fromStdString(draw.issueText) + u'\t' + QString::fromStdString(dateOfIssue(draw.issueText))
-                + u"\t星期三\t"_s + numbers.join(u' ') + u'\t' + QString::number(sum) + u'\n';
+        text += QString::fromStdString(draw.issueText) + u'\t'
+                + QString::fromStdString(dateOfIssue(draw.issueText)) + u"\t星期三\t"_s
+                + numbers.join(u' ') + u'\t' + QString::number(sum) + u'\n';
     }
     return text;
 }
@@ -59,6 +60,10 @@ void BM_ImportPastedLines(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kPastedLines);
 }
-BENCHMARK(BM_ImportPastedLines)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportPastedLines)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -43,14 +43,21 @@ void BM_InvestSimulation(benchmark::State& state)
         benchmark::DoNotOptimize(result.balance);
     }
 }
-BENCHMARK(BM_InvestSimulation)->Arg(1)->Arg(50)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InvestSimulation)
+    ->Arg(1)
+    ->Arg(50)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The full search in interval mode: 25500 replays, on one thread and on every core.
 void BM_InvestSearch(benchmark::State& state)
 {
     const HitGapTable& table = sampleTable();
-    const int threads = state.range(0) == 0 ? static_cast<int>(std::max(1U, std::thread::hardware_concurrency()))
-                                            : static_cast<int>(state.range(0));
+    const int threads = state.range(0) == 0
+                            ? static_cast<int>(std::max(1U, std::thread::hardware_concurrency()))
+                            : static_cast<int>(state.range(0));
     for (auto _ : state) {
         std::atomic<bool> stop{false};
         std::atomic<int> progress{0};
@@ -59,6 +66,12 @@ void BM_InvestSearch(benchmark::State& state)
     }
     state.counters["threads"] = threads;
 }
-BENCHMARK(BM_InvestSearch)->Arg(1)->Arg(0)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InvestSearch)
+    ->Arg(1)
+    ->Arg(0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

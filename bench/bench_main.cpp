@@ -7,11 +7,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QTabBar>
-#include <QUrl>
 #include <QFile>
 #include <QString>
+#include <QTabBar>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QVariantList>
 
 #include <cstdio>
@@ -19,8 +19,11 @@
 #include <string>
 
 #include "analysis/trend_search.h"
+#include "analysis/u_hei.h"
 #include "bench_lottery.h"
+#include "filter/u_totalfilt.h"
 #include "invest/plan.h"
+#include "shell/u_main.h"
 #include "store/db_engine.h"
 #include "store/demo_draws.h"
 #include "store/draw_history.h"
@@ -29,9 +32,6 @@
 #include "store/u_datamod.h"
 #include "store/u_public.h"
 #include "widgets/dialogs.h"
-#include "shell/u_main.h"
-#include "analysis/u_hei.h"
-#include "filter/u_totalfilt.h"
 
 using namespace Qt::StringLiterals;
 using namespace pickora;
@@ -70,11 +70,11 @@ QString buildTemplateDatabase()
     db::DbConnection connection(u"bench-template"_s);
     connection.open(path);
     connection.beginTransaction();
-    const QString insert = u"INSERT INTO %1 (%2, \"1\", \"2\", \"3\", \"4\", \"5\", %3) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?)"_s
-                               .arg(db::quoteIdentifier(schema::numberTable(kLottery)),
-                                    db::quoteIdentifier(schema::kIssueColumn),
-                                    db::quoteIdentifier(schema::kDateColumn));
+    const QString insert =
+        u"INSERT INTO %1 (%2, \"1\", \"2\", \"3\", \"4\", \"5\", %3) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)"_s.arg(db::quoteIdentifier(schema::numberTable(kLottery)),
+                                             db::quoteIdentifier(schema::kIssueColumn),
+                                             db::quoteIdentifier(schema::kDateColumn));
     for (const StoredDraw& draw : makeDemoDraws(kStoredRows, 84, {2026, 12, 9}, 7)) {
         QVariantList values{QString::fromStdString(draw.issueText)};
         for (int n : draw.numbers)
@@ -217,7 +217,11 @@ void BM_ChartEveryDraw(benchmark::State& state)
         view.repaint();
     }
 }
-BENCHMARK(BM_ChartEveryDraw)->Repetitions(3)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartEveryDraw)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A fixed plan of D periods; a prize of 100000 keeps every period within the multiplier limit.
 void BM_FixedPlan(benchmark::State& state)
@@ -234,7 +238,13 @@ void BM_FixedPlan(benchmark::State& state)
         benchmark::DoNotOptimize(plan.rows.data());
     }
 }
-BENCHMARK(BM_FixedPlan)->Arg(80)->Arg(10000)->Repetitions(15)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FixedPlan)
+    ->Arg(80)
+    ->Arg(10000)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // One trial of the default "搜索杀号" (big count, the two newest draws): a new permutation and
 // window, the ranks of the draws the test reads, the test.
@@ -248,17 +258,21 @@ void BM_SearchTrial(benchmark::State& state)
     std::int64_t stops = 0;
     for (auto _ : state) {
         const TransformParameters trial = store.drawTransformParameters();
-        const std::vector<Draw> newest = transformNewest(store.history().draws, 11, 3,
-                                                         trial.permutation, trial.windowLength,
-                                                         settings.runLength);
-        const std::vector<float> values
-            = newestIndicatorValues(settings.kind, newest, settings.runLength, 11, 3);
+        const std::vector<Draw> newest =
+            transformNewest(store.history().draws, 11, 3, trial.permutation, trial.windowLength,
+                            settings.runLength);
+        const std::vector<float> values =
+            newestIndicatorValues(settings.kind, newest, settings.runLength, 11, 3);
         stops += searchStops(settings, values);
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["stops"] = static_cast<double>(stops);
 }
-BENCHMARK(BM_SearchTrial)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchTrial)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 NoDialogs* quietDialogs = nullptr;
 
@@ -301,7 +315,8 @@ void BM_TotalFilterMillionBets(benchmark::State& state)
         filter.btnloadClick();
         // Bets repeating the line before them are dropped: a few hundred of a million.
         if (open.store.combinations().entries.size() < 990'000) {
-            state.SkipWithError(qPrintable(u"the bet file did not load: "_s + quietDialogs->lastMessage));
+            state.SkipWithError(
+                qPrintable(u"the bet file did not load: "_s + quietDialogs->lastMessage));
             break;
         }
         sum->setChecked(true);
@@ -311,7 +326,12 @@ void BM_TotalFilterMillionBets(benchmark::State& state)
     }
     quietDialogs->fileToOpen.clear();
 }
-BENCHMARK(BM_TotalFilterMillionBets)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TotalFilterMillionBets)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -48,11 +48,11 @@ QString databaseFile()
     db::DbConnection connection(u"bench-recommend"_s);
     connection.open(path);
     connection.beginTransaction();
-    const QString insert = u"INSERT INTO %1 (%2, \"1\", \"2\", \"3\", \"4\", \"5\", %3) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?)"_s
-                               .arg(db::quoteIdentifier(schema::numberTable(kLottery)),
-                                    db::quoteIdentifier(schema::kIssueColumn),
-                                    db::quoteIdentifier(schema::kDateColumn));
+    const QString insert =
+        u"INSERT INTO %1 (%2, \"1\", \"2\", \"3\", \"4\", \"5\", %3) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)"_s.arg(db::quoteIdentifier(schema::numberTable(kLottery)),
+                                             db::quoteIdentifier(schema::kIssueColumn),
+                                             db::quoteIdentifier(schema::kDateColumn));
     for (const StoredDraw& draw : makeDemoDraws(kRetainedDraws, 84, {2026, 12, 9}, 13)) {
         QVariantList values{QString::fromStdString(draw.issueText)};
         for (const int n : draw.numbers)
@@ -113,26 +113,30 @@ void BM_RecommendBacktest(benchmark::State& state)
         switch (method) {
         case RecommendMethod::IntervalRebound:
             // S = 20 and P = N walk the longest stretches and pick the most.
-            b = intervalReboundBacktest(h.draws, n, k, slowest ? IntervalReboundSettings{20, n}
-                                                               : IntervalReboundSettings{5, 2 * k});
+            b = intervalReboundBacktest(h.draws, n, k,
+                                        slowest ? IntervalReboundSettings{20, n}
+                                                : IntervalReboundSettings{5, 2 * k});
             break;
         case RecommendMethod::IntimateNumbers:
             // "全部期数" walks every earlier occurrence of every reference number.
-            b = intimateBacktest(h.draws, n, k, slowest ? IntimateSettings{false, n, 0}
-                                                        : IntimateSettings{true, n / 2, 7});
+            b = intimateBacktest(h.draws, n, k,
+                                 slowest ? IntimateSettings{false, n, 0}
+                                         : IntimateSettings{true, n / 2, 7});
             break;
         case RecommendMethod::StemsBranches:
             b = stemsBranchesBacktest(h.draws, h.dates, n, k, slowest);
             break;
         case RecommendMethod::FourStep:
             // c1 = 1 evaluates the most rows.
-            b = fourStepBacktest(h.draws, n, k, slowest ? FourStepSettings{1, 5, 10, 10}
-                                                        : FourStepSettings{40, 1, 10, 10});
+            b = fourStepBacktest(h.draws, n, k,
+                                 slowest ? FourStepSettings{1, 5, 10, 10}
+                                         : FourStepSettings{40, 1, 10, 10});
             break;
         }
         benchmark::DoNotOptimize(b.rows.data());
     }
-    state.SetLabel(std::string(methodTraits(method).caption) + (slowest ? " 最慢设置" : " 默认设置"));
+    state.SetLabel(std::string(methodTraits(method).caption)
+                   + (slowest ? " 最慢设置" : " 默认设置"));
 }
 BENCHMARK(BM_RecommendBacktest)
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})

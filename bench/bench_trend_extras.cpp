@@ -30,7 +30,11 @@ void BM_TrendCellOmissions(benchmark::State& state)
         benchmark::DoNotOptimize(omissions.at(0, 1));
     }
 }
-BENCHMARK(BM_TrendCellOmissions)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrendCellOmissions)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // What the strip does when the rows change.
 void BM_TrendStatistics(benchmark::State& state)
@@ -42,6 +46,10 @@ void BM_TrendStatistics(benchmark::State& state)
         benchmark::DoNotOptimize(stats.data());
     }
 }
-BENCHMARK(BM_TrendStatistics)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrendStatistics)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

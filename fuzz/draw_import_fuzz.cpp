@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         require(line.reason.empty());
-        require(line.issue.size() == 8 && isDigits(line.issue) && normalisedIssue(line.issue) == line.issue);
+        require(line.issue.size() == 8 && isDigits(line.issue)
+                && normalisedIssue(line.issue) == line.issue);
         require(line.date.size() == 10 && line.date[4] == '-' && line.date[7] == '-');
         unsigned seen = 0;
         for (const int n : line.numbers) {

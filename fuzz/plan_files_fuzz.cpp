@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             texts.push_back(std::to_string(v));
         cells.push_back(std::move(texts));
     }
-    const LoadedPlan again = parsePlanFile(planFileText(plan.settings, cells), settingsCount, columns);
+    const LoadedPlan again =
+        parsePlanFile(planFileText(plan.settings, cells), settingsCount, columns);
     require(again.rows == plan.rows);
 
     if (!checkPlanRows(plan.rows).empty())
@@ -69,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!checkPlanSettings(s).empty() || !checkBetCount(bets).empty())
         return 0;
     PlanTable table = plan.rows;
-    for (int period = 0; period < 3 && static_cast<std::int64_t>(table.size()) < s.periods; ++period) {
+    for (int period = 0; period < 3 && static_cast<std::int64_t>(table.size()) < s.periods;
+         ++period) {
         const PlanResult next = variablePeriod(s, table, bets);
         if (next.rows.empty()) {
             require(next.tooLarge || next.outOfRange);

@@ -1,6 +1,7 @@
 // Fills a program folder with a demo database: the four lotteries with 3000 generated draws each.
-// An existing database keeps its draws; it only gets the demo marker if it lacks it. The database is built and filled under another name and
-// renamed at the end, so the program never finds a half-made one.
+// An existing database keeps its draws; it only gets the demo marker if it lacks it. The database
+// is built and filled under another name and renamed at the end, so the program never finds a
+// half-made one.
 //
 // Usage: pickora_demo_database <program-folder>
 

@@ -69,7 +69,9 @@ int main(int argc, char** argv)
             folder = arg;
     }
     if (folder.empty()) {
-        std::fprintf(stderr, "usage: pickora_wheel_generate [--seconds S] [--seed N] [--only NAME] FOLDER\n");
+        std::fprintf(
+            stderr,
+            "usage: pickora_wheel_generate [--seconds S] [--seed N] [--only NAME] FOLDER\n");
         return 2;
     }
     fs::create_directories(folder);
@@ -87,7 +89,8 @@ int main(int argc, char** argv)
             if (parsed.error.empty() && verifyWheel(p, parsed.bets).ok)
                 known = std::move(parsed.bets);
             else
-                std::printf("%s: the file in the folder fails the check and is replaced\n", name.c_str());
+                std::printf("%s: the file in the folder fails the check and is replaced\n",
+                            name.c_str());
         }
         const int bound = wheelLowerBound(p);
         const std::optional<KnownSize> reference = knownSize(p);
@@ -97,13 +100,15 @@ int main(int argc, char** argv)
             continue;
         }
         // No smaller design exists: an exhaustive search shows it for the small ones.
-        if (!known.empty() && provenLowerBound(p, static_cast<int>(known.size()), kProofSteps)
-                                  >= static_cast<int>(known.size())) {
+        if (!known.empty()
+            && provenLowerBound(p, static_cast<int>(known.size()), kProofSteps)
+                   >= static_cast<int>(known.size())) {
             ++atTarget;
             continue;
         }
         const double before = cpuSeconds();
-        const std::uint64_t designSeed = seed * 0x9E3779B97F4A7C15ULL ^ std::hash<std::string>{}(name);
+        const std::uint64_t designSeed =
+            seed * 0x9E3779B97F4A7C15ULL ^ std::hash<std::string>{}(name);
         const SearchResult result = searchWheel(p, known, target, seconds, designSeed);
         const double spent = cpuSeconds() - before;
         const WheelCheck check = verifyWheel(p, result.best);

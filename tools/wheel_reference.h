@@ -40,7 +40,8 @@ inline std::optional<KnownSize> knownSize(const WheelParams& p)
     }};
     if (p.base < 2 || p.base > 11 || p.pick < 2 || p.pick > 7)
         return std::nullopt;
-    const int size = table[static_cast<std::size_t>(p.base - 2)][static_cast<std::size_t>(p.pick - 2)];
+    const int size =
+        table[static_cast<std::size_t>(p.base - 2)][static_cast<std::size_t>(p.pick - 2)];
     if (size == 0)
         return std::nullopt;
     return KnownSize{size, !(p.base == 11 && p.pick == 6)};

@@ -18,8 +18,7 @@ std::vector<WheelBet> subsetsOfSize(int n, int k)
     return all;
 }
 
-template <class T>
-const T& pick(const std::vector<T>& items, std::mt19937_64& random)
+template <class T> const T& pick(const std::vector<T>& items, std::mt19937_64& random)
 {
     return items[random() % items.size()];
 }
@@ -168,7 +167,8 @@ public:
             if ((++step & 1023) == 0) {
                 if (Clock::now() >= deadline)
                     return false;
-                temperature = hot * std::pow(cold / hot, double(step % stepsPerSweep) / stepsPerSweep);
+                temperature =
+                    hot * std::pow(cold / hot, double(step % stepsPerSweep) / stepsPerSweep);
             }
             // Aim at a drawn set no bet serves: bring in a bet serving it in place of another.
             const int d = pick(unserved_, random_);
@@ -225,8 +225,7 @@ private:
 } // namespace
 
 bool annealToSize(const WheelInstance& instance, std::vector<WheelBet> start, int size,
-                  Clock::time_point deadline, std::mt19937_64& random,
-                  std::vector<WheelBet>& found)
+                  Clock::time_point deadline, std::mt19937_64& random, std::vector<WheelBet>& found)
 {
     Annealer annealer(instance, random);
     annealer.load(start, size);
@@ -242,7 +241,8 @@ SearchResult searchWheel(const WheelParams& p, const std::vector<WheelBet>& know
     std::mt19937_64 random(seed);
     const WheelInstance instance(p);
     const Clock::time_point deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        Clock::now()
+        + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     SearchResult result;
     result.best = greedyWheel(instance, random);
     result.greedySize = static_cast<int>(result.best.size());
@@ -250,8 +250,8 @@ SearchResult searchWheel(const WheelParams& p, const std::vector<WheelBet>& know
         result.best = known;
     while (static_cast<int>(result.best.size()) > target && Clock::now() < deadline) {
         std::vector<WheelBet> smaller;
-        if (!annealToSize(instance, result.best, static_cast<int>(result.best.size()) - 1,
-                          deadline, random, smaller))
+        if (!annealToSize(instance, result.best, static_cast<int>(result.best.size()) - 1, deadline,
+                          random, smaller))
             break;
         result.best = std::move(smaller);
     }
@@ -289,14 +289,16 @@ public:
         const int m = in_.params.pick;
         const int b = in_.params.base;
         const auto indexOf = [&](WheelBet bet) {
-            return static_cast<int>(std::find(in_.bets.begin(), in_.bets.end(), bet) - in_.bets.begin());
+            return static_cast<int>(std::find(in_.bets.begin(), in_.bets.end(), bet)
+                                    - in_.bets.begin());
         };
         const WheelBet first = static_cast<WheelBet>((1U << m) - 1);
         if (size == 1)
             return covers(rows_[static_cast<std::size_t>(indexOf(first))]);
         // The second bet shares i numbers with the first: 1 … i and then m - i numbers after m.
         for (int i = std::max(0, 2 * m - b); i < m; ++i) {
-            const WheelBet second = static_cast<WheelBet>(((1U << i) - 1) | (((1U << (m - i)) - 1) << m));
+            const WheelBet second =
+                static_cast<WheelBet>(((1U << i) - 1) | (((1U << (m - i)) - 1) << m));
             Row row = rows_[static_cast<std::size_t>(indexOf(first))];
             merge(row, rows_[static_cast<std::size_t>(indexOf(second))]);
             const std::optional<bool> found = extend(row, size - 2);

@@ -3,8 +3,8 @@
 // after another, each size a little smaller than the last design found.
 
 #include <chrono>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -19,9 +19,9 @@ struct WheelInstance {
     bool serves(int bet, int drawnSet) const;
 
     WheelParams params;
-    std::vector<WheelBet> bets;                   // every m-subset of the b positions
-    std::vector<WheelBet> drawnSets;              // every r-subset
-    std::vector<std::vector<std::uint16_t>> served; // per bet: the drawn sets it serves
+    std::vector<WheelBet> bets;                      // every m-subset of the b positions
+    std::vector<WheelBet> drawnSets;                 // every r-subset
+    std::vector<std::vector<std::uint16_t>> served;  // per bet: the drawn sets it serves
     std::vector<std::vector<std::uint16_t>> servers; // per drawn set: the bets serving it
 };
 

@@ -3,7 +3,8 @@
 //
 //   pickora_wheel_verify FILE...               checks the files, prints each size
 //   pickora_wheel_verify --catalogue FOLDER    checks that the folder holds exactly the catalogue
-//   pickora_wheel_verify --table FOLDER        the same, then prints the size table of docs/wheels.md
+//   pickora_wheel_verify --table FOLDER        the same, then prints the size table of
+//   docs/wheels.md
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -70,7 +71,8 @@ std::string design(const WheelParams& p)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: pickora_wheel_verify FILE... | --catalogue FOLDER | --table FOLDER\n");
+        std::fprintf(stderr,
+                     "usage: pickora_wheel_verify FILE... | --catalogue FOLDER | --table FOLDER\n");
         return 2;
     }
     const std::string mode = argv[1];
@@ -128,9 +130,10 @@ int main(int argc, char** argv)
         }
         if (p.pick != section) {
             section = p.pick;
-            table += "\n### 选" + wheelNumeral(p.pick) + "型 (m = " + std::to_string(p.pick)
-                     + ")\n\n| file | design | bets | counting bound | lower bound | known | note |\n"
-                       "|---|---|---:|---:|---:|---:|---|\n";
+            table +=
+                "\n### 选" + wheelNumeral(p.pick) + "型 (m = " + std::to_string(p.pick)
+                + ")\n\n| file | design | bets | counting bound | lower bound | known | note |\n"
+                  "|---|---|---:|---:|---:|---:|---|\n";
         }
         table += "| " + name + " | " + design(p) + " | " + std::to_string(size) + " | "
                  + std::to_string(counting) + " | " + std::to_string(bound) + " | "
@@ -146,9 +149,10 @@ int main(int argc, char** argv)
     }
     std::printf("%zu designs, %d failed, %d files not in the catalogue, %zu bets in all\n",
                 expected.size(), bad, extra, bets);
-    std::printf("at the lower bound %d (%d of them shown by exhaustive search), at the known smallest "
-                "size %d, behind a known size %d, above the bound with no size at hand %d\n",
-                atBound, byProof, atKnown, behind, open);
+    std::printf(
+        "at the lower bound %d (%d of them shown by exhaustive search), at the known smallest "
+        "size %d, behind a known size %d, above the bound with no size at hand %d\n",
+        atBound, byProof, atKnown, behind, open);
     if (mode == "--table")
         std::fputs(table.c_str(), stdout);
     return bad == 0 && extra == 0 ? 0 : 1;

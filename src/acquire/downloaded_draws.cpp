@@ -46,8 +46,9 @@ std::optional<std::int64_t> issueValue(std::string_view text)
     return value;
 }
 
-std::optional<DownloadedDraw> makeDownloadedDraw(
-    std::string_view issue, const std::array<std::string_view, kStoredNumbers>& numbers)
+std::optional<DownloadedDraw>
+makeDownloadedDraw(std::string_view issue,
+                   const std::array<std::string_view, kStoredNumbers>& numbers)
 {
     if (issue.size() != kIssueLength || !issueValue(issue))
         return std::nullopt;
@@ -75,9 +76,10 @@ std::vector<DownloadedDraw> newDraws(const std::vector<DownloadedDraw>& candidat
         if (issue && *issue > lastIssue && met.insert(*issue).second)
             draws.push_back(d);
     }
-    std::stable_sort(draws.begin(), draws.end(), [](const DownloadedDraw& a, const DownloadedDraw& b) {
-        return *issueValue(a.issue) < *issueValue(b.issue);
-    });
+    std::stable_sort(draws.begin(), draws.end(),
+                     [](const DownloadedDraw& a, const DownloadedDraw& b) {
+                         return *issueValue(a.issue) < *issueValue(b.issue);
+                     });
     return draws;
 }
 

@@ -15,7 +15,7 @@ namespace pickora {
 struct DownloadedDraw {
     std::string issue; // yymmddnn
     std::array<int, kStoredNumbers> numbers{};
-    std::string date;  // "20yy-mm-dd", from the issue
+    std::string date; // "20yy-mm-dd", from the issue
 
     friend bool operator==(const DownloadedDraw&, const DownloadedDraw&) = default;
 };
@@ -29,8 +29,9 @@ std::optional<std::int64_t> issueValue(std::string_view text);
 
 // The draw of an eight-character issue text and five two-character number texts; nullopt when
 // the issue is not eight digits or the numbers are not five distinct whole numbers 1..11.
-std::optional<DownloadedDraw> makeDownloadedDraw(std::string_view issue,
-                                                 const std::array<std::string_view, kStoredNumbers>& numbers);
+std::optional<DownloadedDraw>
+makeDownloadedDraw(std::string_view issue,
+                   const std::array<std::string_view, kStoredNumbers>& numbers);
 
 // The draws a table whose newest stored issue is `lastIssue` receives: those after it, each
 // issue once (the first met), oldest first.

@@ -81,7 +81,8 @@ QStringList loadServiceSettings(const ProgramFolder& folder, DownloadState& stat
     QString error;
     if (!readWholeFile(path, &bytes, &error))
         return {error};
-    const ServiceSettings settings = readServiceSettings(decodeGbkOrUtf8(bytes).toStdString(), defaults);
+    const ServiceSettings settings =
+        readServiceSettings(decodeGbkOrUtf8(bytes).toStdString(), defaults);
     state.pageServer = QUrl(QString::fromStdString(settings.addresses.pages));
     state.feedServer = QUrl(QString::fromStdString(settings.addresses.feed));
     QStringList problems;
@@ -113,9 +114,9 @@ void appendDraws(const db::DbConnection& connection, const QString& table,
     if (draws.empty())
         return;
     const QString statement =
-        u"INSERT INTO %1 (%2, \"1\", \"2\", \"3\", \"4\", \"5\", %3) VALUES (?, ?, ?, ?, ?, ?, ?)"_s.arg(
-            db::quoteIdentifier(table), db::quoteIdentifier(schema::kIssueColumn),
-            db::quoteIdentifier(schema::kDateColumn));
+        u"INSERT INTO %1 (%2, \"1\", \"2\", \"3\", \"4\", \"5\", %3) VALUES (?, ?, ?, ?, ?, ?, ?)"_s
+            .arg(db::quoteIdentifier(table), db::quoteIdentifier(schema::kIssueColumn),
+                 db::quoteIdentifier(schema::kDateColumn));
     connection.beginTransaction();
     try {
         for (const DownloadedDraw& d : draws)
@@ -142,7 +143,8 @@ QString outcomeLine(const QString& lottery, const UpdateOutcome& outcome)
             return u"%1：无法连接开奖服务（%2）"_s.arg(lottery, outcome.detail);
         return u"%1：无法连接开奖服务 %2（%3）"_s.arg(lottery, outcome.host, outcome.detail);
     case UpdateOutcome::Kind::Unreadable:
-        return u"%1：开奖服务 %2 返回的页面无法读取（%3）"_s.arg(lottery, outcome.host, outcome.detail);
+        return u"%1：开奖服务 %2 返回的页面无法读取（%3）"_s.arg(lottery, outcome.host,
+                                                                 outcome.detail);
     case UpdateOutcome::Kind::NotStored:
         return u"%1：号码没有保存（%2）"_s.arg(lottery, outcome.detail);
     }
@@ -190,8 +192,9 @@ QByteArray fetchUrl(QNetworkAccessManager& network, const QUrl& url, int timeout
                             u"%1 秒内没有回应"_s.arg((timeoutMs + 999) / 1000));
     // Codes below 200 are the connection's (and a proxy's); above, the service answered.
     if (error != QNetworkReply::NoError)
-        throw DownloadError(error < QNetworkReply::ContentAccessDenied ? DownloadError::Kind::Unreachable
-                                                                        : DownloadError::Kind::Unreadable,
+        throw DownloadError(error < QNetworkReply::ContentAccessDenied
+                                ? DownloadError::Kind::Unreachable
+                                : DownloadError::Kind::Unreadable,
                             host, reply->errorString());
     return reply->readAll();
 }
@@ -225,8 +228,9 @@ UpdateOutcome LotteryUpdate::guarded(const ResultSource& source, Fetch fetch)
         appendDraws(connection, table, fresh);
         outcome.added = static_cast<int>(fresh.size());
     } catch (const DownloadError& e) {
-        outcome.kind = e.kind() == DownloadError::Kind::Unreachable ? UpdateOutcome::Kind::Unreachable
-                                                                    : UpdateOutcome::Kind::Unreadable;
+        outcome.kind = e.kind() == DownloadError::Kind::Unreachable
+                           ? UpdateOutcome::Kind::Unreachable
+                           : UpdateOutcome::Kind::Unreadable;
         outcome.host = e.host();
         outcome.detail = e.message();
     } catch (const db::DbError& e) {
@@ -247,10 +251,12 @@ UpdateOutcome LotteryUpdate::fromListPages(const ResultSource& source)
         const QDate today = state_.currentDate();
         for (int d = 0; d < kListPageDays; ++d) {
             const QDate day = today.addDays(-d);
-            const QString page = fromUtf8(source.listPath)
-                                 + QString::fromStdString(listPageDate(day.year(), day.month(), day.day()));
+            const QString page =
+                fromUtf8(source.listPath)
+                + QString::fromStdString(listPageDate(day.year(), day.month(), day.day()));
             QFile::remove(workingFile());
-            const QByteArray bytes = fetchUrl(*network_, serviceUrl(state_.pageServer, page), state_.timeoutMs);
+            const QByteArray bytes =
+                fetchUrl(*network_, serviceUrl(state_.pageServer, page), state_.timeoutMs);
             QFile file(workingFile());
             if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
                 throw db::DbError(u"无法写入文件：%1"_s.arg(workingFile()));
@@ -259,7 +265,8 @@ UpdateOutcome LotteryUpdate::fromListPages(const ResultSource& source)
                 throw db::DbError(u"无法读取文件：%1"_s.arg(workingFile()));
             while (!file.atEnd()) {
                 const QByteArray line = file.readLine();
-                items.addLine(std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
+                items.addLine(
+                    std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
                 QCoreApplication::processEvents();
             }
         }
@@ -274,8 +281,8 @@ UpdateOutcome LotteryUpdate::fromListPages(const ResultSource& source)
 UpdateOutcome LotteryUpdate::fromFeed(const ResultSource& source)
 {
     return guarded(source, [&] {
-        const QByteArray feed = fetchUrl(*network_, serviceUrl(state_.feedServer, fromUtf8(source.feedPath)),
-                                         state_.timeoutMs);
+        const QByteArray feed = fetchUrl(
+            *network_, serviceUrl(state_.feedServer, fromUtf8(source.feedPath)), state_.timeoutMs);
         const QString host = hostOf(state_.feedServer);
         requireXml(feed, host);
         std::vector<DownloadedDraw> draws =

@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
-#include <QUrl>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -21,7 +21,7 @@ struct ResultSource;
 namespace db {
 class DbConnection;
 }
-}
+} // namespace pickora
 
 namespace pickora::ui {
 
@@ -30,12 +30,12 @@ namespace pickora::ui {
 struct DownloadState {
     static constexpr int kRequestTimeoutMs = 15000;
 
-    QUrl pageServer;               // the list pages
-    QUrl feedServer;               // the newest-results feed
+    QUrl pageServer; // the list pages
+    QUrl feedServer; // the newest-results feed
     // What "默认地址" of the services dialog restores (the program's built-in placeholders).
     QUrl defaultPageServer;
     QUrl defaultFeedServer;
-    std::function<QDate()> today;  // empty: the system clock
+    std::function<QDate()> today; // empty: the system clock
     int timeoutMs = kRequestTimeoutMs;
     // Set after the first list-page download of the run: the quick download then reads the feed.
     bool firstDownloadDone = false;
@@ -58,7 +58,9 @@ public:
         Unreadable   // the service answered, but not with something the reader can use
     };
     DownloadError(Kind kind, QString host, QString message)
-        : kind_(kind), host_(std::move(host)), message_(std::move(message)) {}
+        : kind_(kind), host_(std::move(host)), message_(std::move(message))
+    {
+    }
     Kind kind() const { return kind_; }
     const QString& host() const { return host_; }
     const QString& message() const { return message_; }
@@ -89,14 +91,15 @@ QString updatingTitle(const QString& lottery);
 struct UpdateOutcome {
     enum class Kind { Added, Unreachable, Unreadable, NotStored };
     Kind kind = Kind::Added;
-    int added = 0;   // draws appended
-    QString host;    // the service, when it failed
-    QString detail;  // the error's own text
+    int added = 0;  // draws appended
+    QString host;   // the service, when it failed
+    QString detail; // the error's own text
 
     bool succeeded() const { return kind == Kind::Added; }
 };
 
-// One line of the download's report: "广东体彩11选5：新增 3 期", "广东体彩11选5：无法连接开奖服务 …".
+// One line of the download's report: "广东体彩11选5：新增 3 期", "广东体彩11选5：无法连接开奖服务
+// …".
 QString outcomeLine(const QString& lottery, const UpdateOutcome& outcome);
 // The final message: the lottery lines, a pointer to the import when something failed, and
 // "下载完成！" last.
@@ -118,8 +121,7 @@ public:
     UpdateOutcome fromFeed(const ResultSource& source);
 
 private:
-    template <typename Fetch>
-    UpdateOutcome guarded(const ResultSource& source, Fetch fetch);
+    template <typename Fetch> UpdateOutcome guarded(const ResultSource& source, Fetch fetch);
 
     ProgramFolder folder_;
     const DownloadState& state_;

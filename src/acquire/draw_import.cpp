@@ -18,16 +18,16 @@ constexpr std::size_t kLongRun = 7;
 // What a character of a line is to the reader.
 enum class Kind {
     Digit,
-    Blank,  // blanks, commas, "，", "、", quotes and other punctuation
-    Cell,   // tab or "|": ends a cell of a copied table
-    Dash,   // "-", "/", ".": inside a date
+    Blank, // blanks, commas, "，", "、", quotes and other punctuation
+    Cell,  // tab or "|": ends a cell of a copied table
+    Dash,  // "-", "/", ".": inside a date
     Slash,
     Dot,
-    Colon,  // ":" or "："
-    Year,   // "年", "月", "日"
+    Colon, // ":" or "："
+    Year,  // "年", "月", "日"
     Month,
     Day,
-    Word    // letters and other characters: a header or a weekday
+    Word // letters and other characters: a header or a weekday
 };
 
 struct Unit {
@@ -149,12 +149,17 @@ Unit wideUnit(std::string_view character, TextEncoding encoding)
         if (character == (encoding == TextEncoding::Utf8 ? w.utf8 : w.gbk))
             return {w.kind, w.digit};
     // Full-width digits ０..９.
-    if (encoding == TextEncoding::Utf8 && character.size() == 3 && character.substr(0, 2) == "\xEF\xBC"
-        && static_cast<unsigned char>(character[2]) >= 0x90 && static_cast<unsigned char>(character[2]) <= 0x99)
-        return {Kind::Digit, static_cast<char>('0' + (static_cast<unsigned char>(character[2]) - 0x90))};
-    if (encoding == TextEncoding::Gbk && character.size() == 2 && static_cast<unsigned char>(character[0]) == 0xA3
-        && static_cast<unsigned char>(character[1]) >= 0xB0 && static_cast<unsigned char>(character[1]) <= 0xB9)
-        return {Kind::Digit, static_cast<char>('0' + (static_cast<unsigned char>(character[1]) - 0xB0))};
+    if (encoding == TextEncoding::Utf8 && character.size() == 3
+        && character.substr(0, 2) == "\xEF\xBC" && static_cast<unsigned char>(character[2]) >= 0x90
+        && static_cast<unsigned char>(character[2]) <= 0x99)
+        return {Kind::Digit,
+                static_cast<char>('0' + (static_cast<unsigned char>(character[2]) - 0x90))};
+    if (encoding == TextEncoding::Gbk && character.size() == 2
+        && static_cast<unsigned char>(character[0]) == 0xA3
+        && static_cast<unsigned char>(character[1]) >= 0xB0
+        && static_cast<unsigned char>(character[1]) <= 0xB9)
+        return {Kind::Digit,
+                static_cast<char>('0' + (static_cast<unsigned char>(character[1]) - 0xB0))};
     return {Kind::Word, 0};
 }
 
@@ -169,7 +174,8 @@ std::vector<Unit> unitsOf(std::string_view line, TextEncoding encoding)
             ++i;
             continue;
         }
-        std::size_t length = encoding == TextEncoding::Utf8 ? utf8Length(line, i) : gbkLength(line, i);
+        std::size_t length =
+            encoding == TextEncoding::Utf8 ? utf8Length(line, i) : gbkLength(line, i);
         if (length == 0)
             length = 1;
         units.push_back(wideUnit(line.substr(i, length), encoding));
@@ -354,10 +360,12 @@ std::string normalisedIssue(std::string_view digits)
     default:
         break;
     }
-    if (issue.empty() || !std::all_of(issue.begin(), issue.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (issue.empty()
+        || !std::all_of(issue.begin(), issue.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return {};
     const std::string_view text(issue);
-    if (!isRealDay(2000 + valueOf(text.substr(0, 2)), valueOf(text.substr(2, 2)), valueOf(text.substr(4, 2)))
+    if (!isRealDay(2000 + valueOf(text.substr(0, 2)), valueOf(text.substr(2, 2)),
+                   valueOf(text.substr(4, 2)))
         || valueOf(text.substr(6, 2)) < 1)
         return {};
     return issue;
@@ -490,7 +498,8 @@ ImportText readDrawText(std::string_view bytes)
             line.length = end - i;
             result.lines.push_back(std::move(line));
         }
-        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
+        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size()
+            && bytes[end + 1] == '\n')
             ++end;
         i = end + 1;
     }
@@ -565,9 +574,8 @@ ImportPlan planImport(const ImportText& text, const StoredNumbers& stored)
         ++plan.newLines;
         plan.draws.push_back({line.issue, line.numbers, line.date});
     }
-    std::sort(plan.draws.begin(), plan.draws.end(), [](const DownloadedDraw& a, const DownloadedDraw& b) {
-        return a.issue < b.issue;
-    });
+    std::sort(plan.draws.begin(), plan.draws.end(),
+              [](const DownloadedDraw& a, const DownloadedDraw& b) { return a.issue < b.issue; });
     return plan;
 }
 

@@ -23,14 +23,14 @@ enum class TextEncoding { Utf8, Gbk };
 
 // One line that holds a draw or was refused.
 struct ImportedLine {
-    int lineNumber = 0;      // 1-based, counting every line of the text
-    std::size_t offset = 0;  // the line's bytes in the text, without its line end
+    int lineNumber = 0;     // 1-based, counting every line of the text
+    std::size_t offset = 0; // the line's bytes in the text, without its line end
     std::size_t length = 0;
     bool refused = false;
-    std::string reason;      // why it was refused (UTF-8); empty when read
-    std::string issue;       // yymmddnn; may be set on a refused line too
+    std::string reason;                        // why it was refused (UTF-8); empty when read
+    std::string issue;                         // yymmddnn; may be set on a refused line too
     std::array<int, kStoredNumbers> numbers{}; // in the line's order; valid when not refused
-    std::string date;        // "yyyy-mm-dd": the line's own date, else the issue's
+    std::string date; // "yyyy-mm-dd": the line's own date, else the issue's
 };
 
 struct ImportText {

@@ -36,7 +36,8 @@ std::vector<DownloadedDraw> drawsOfFeed(std::string_view feed, int issueOffset, 
     const std::string_view s = text;
     std::vector<DownloadedDraw> draws;
     for (std::size_t at = s.find(kRow); at != std::string_view::npos; at = s.find(kRow, at + 1)) {
-        const std::string_view issue = part(s, at + static_cast<std::size_t>(issueOffset), kIssueLength);
+        const std::string_view issue =
+            part(s, at + static_cast<std::size_t>(issueOffset), kIssueLength);
         const std::string_view numbers =
             part(s, at + static_cast<std::size_t>(numbersOffset), kNumbersLength);
         if (numbers.size() < kNumbersLength)

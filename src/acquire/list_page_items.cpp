@@ -64,10 +64,10 @@ std::vector<DownloadedDraw> drawsOfItems(std::string_view itemText, int issueWid
         if (item.size() < width + kNumbersLength)
             continue;
         const std::string_view numbers = item.substr(width, kNumbersLength);
-        const std::optional<DownloadedDraw> draw = makeDownloadedDraw(
-            item.substr(century, width - century),
-            {numbers.substr(0, 2), numbers.substr(2, 2), numbers.substr(4, 2), numbers.substr(6, 2),
-             numbers.substr(8, 2)});
+        const std::optional<DownloadedDraw> draw =
+            makeDownloadedDraw(item.substr(century, width - century),
+                               {numbers.substr(0, 2), numbers.substr(2, 2), numbers.substr(4, 2),
+                                numbers.substr(6, 2), numbers.substr(8, 2)});
         if (draw)
             draws.push_back(*draw);
     }

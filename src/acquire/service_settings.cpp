@@ -13,13 +13,17 @@ namespace {
 constexpr std::string_view kPagesKey = "pages";
 constexpr std::string_view kFeedKey = "feed";
 
-bool isAsciiAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool isAsciiAlnum(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 
 std::string lower(std::string_view text)
 {
     std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    std::transform(result.begin(), result.end(), result.begin(), [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
     return result;
 }
 
@@ -121,7 +125,7 @@ ServiceSettings readServiceSettings(std::string_view text, const ServiceAddresse
         }
         const std::string key = lower(trimmed(line.substr(0, equals)));
         const std::string_view value = trimmed(line.substr(equals + 1));
-        std::string* target = key == kPagesKey ? &settings.addresses.pages
+        std::string* target = key == kPagesKey  ? &settings.addresses.pages
                               : key == kFeedKey ? &settings.addresses.feed
                                                 : nullptr;
         if (target == nullptr) {

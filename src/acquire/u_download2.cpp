@@ -79,7 +79,8 @@ void Tfrmdownload2::btndownClick()
         return;
     downloading_ = true;
     const QString chosen = comdown->currentText();
-    for (QWidget* control : std::initializer_list<QWidget*>{btndown, btnclose, comdown, lbltishi, btnservices})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{btndown, btnclose, comdown, lbltishi, btnservices})
         control->hide();
     lbltitle->show();
     repaint();
@@ -91,8 +92,8 @@ void Tfrmdownload2::btndownClick()
     log_.clear();
     bool anyFailed = false;
     for (const ResultSource& source : resultSources()) {
-        const QString lottery = QString::fromUtf8(source.lottery.data(),
-                                                  static_cast<qsizetype>(source.lottery.size()));
+        const QString lottery =
+            QString::fromUtf8(source.lottery.data(), static_cast<qsizetype>(source.lottery.size()));
         if (chosen == kAllLotteries || chosen == lottery) {
             const UpdateOutcome outcome = update.fromListPages(source);
             anyFailed = anyFailed || !outcome.succeeded();

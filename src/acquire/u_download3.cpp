@@ -14,7 +14,8 @@ namespace pickora::ui {
 
 Tfrmdownload3::Tfrmdownload3(ProgramFolder folder, DownloadState& downloads, QString lottery,
                              QWidget* parent)
-    : QDialog(parent), folder_(std::move(folder)), downloads_(downloads), lottery_(std::move(lottery))
+    : QDialog(parent), folder_(std::move(folder)), downloads_(downloads),
+      lottery_(std::move(lottery))
 {
     setObjectName(u"Tfrmdownload3"_s);
     setDownloadWindowLook(this);

@@ -31,7 +31,10 @@ namespace {
 // The preview follows the text this long after the last key press.
 constexpr int kPreviewDelayMs = 200;
 
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // A text file as the player has it: UTF-16 with its byte order mark, else UTF-8 or GBK.
 QString decodeTextFile(const QByteArray& bytes)
@@ -60,7 +63,10 @@ int ImportPreviewModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(text_.lines.size());
 }
 
-int ImportPreviewModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+int ImportPreviewModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kColumns;
+}
 
 QString ImportPreviewModel::statusText(ImportStatus status)
 {
@@ -122,13 +128,15 @@ QVariant ImportPreviewModel::headerData(int section, Qt::Orientation orientation
 {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return {};
-    static const QStringList headers = {u"行"_s, u"期号"_s, u"号码"_s, u"日期"_s, u"状态"_s, u"说明"_s};
+    static const QStringList headers = {u"行"_s,   u"期号"_s, u"号码"_s,
+                                        u"日期"_s, u"状态"_s, u"说明"_s};
     return headers.value(section);
 }
 
 // ---------------------------------------------------------------------------------------------
 
-Tfrmimport::Tfrmimport(ProgramFolder folder, DrawStore* store, const QString& lottery, QWidget* parent)
+Tfrmimport::Tfrmimport(ProgramFolder folder, DrawStore* store, const QString& lottery,
+                       QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMaximizeButtonHint),
       folder_(std::move(folder)), store_(store), connection_(u"import"_s)
@@ -149,12 +157,14 @@ Tfrmimport::Tfrmimport(ProgramFolder folder, DrawStore* store, const QString& lo
     btnpaste->setObjectName(u"btnpaste"_s);
     btnfile = new QPushButton(u"打开文件..."_s, this);
     btnfile->setObjectName(u"btnfile"_s);
-    lbltext = new QLabel(u"开奖号码（每行一期：期号和 5 个号码，可带日期，例如 24061201 05 11 02 08 01）："_s, this);
+    lbltext = new QLabel(
+        u"开奖号码（每行一期：期号和 5 个号码，可带日期，例如 24061201 05 11 02 08 01）："_s, this);
     lbltext->setObjectName(u"lbltext"_s);
     memtext = new QPlainTextEdit(this);
     memtext->setObjectName(u"memtext"_s);
     memtext->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memtext->setPlaceholderText(u"从网页表格、文本文件或本程序导出的文件中复制开奖号码，粘贴在这里。"_s);
+    memtext->setPlaceholderText(
+        u"从网页表格、文本文件或本程序导出的文件中复制开奖号码，粘贴在这里。"_s);
     lblpreview = new QLabel(u"导入前预览："_s, this);
     lblpreview->setObjectName(u"lblpreview"_s);
 
@@ -252,13 +262,15 @@ bool Tfrmimport::loadStoredDraws()
         for (int i = 0; i < kStoredNumbers; ++i)
             numberColumns[i] = rows.fieldIndex(QString::number(i + 1));
         for (rows.first(); !rows.eof(); rows.next()) {
-            const std::optional<std::int64_t> issue = issueValue(trimmed(rows.text(issueColumn).toStdString()));
+            const std::optional<std::int64_t> issue =
+                issueValue(trimmed(rows.text(issueColumn).toStdString()));
             if (!issue)
                 continue;
             // A row with a missing number still holds its issue: it conflicts with any line.
             std::array<int, kStoredNumbers> numbers{};
             for (int i = 0; i < kStoredNumbers; ++i)
-                numbers[i] = rows.isNull(numberColumns[i]) ? 0 : rows.text(numberColumns[i]).toInt();
+                numbers[i] =
+                    rows.isNull(numberColumns[i]) ? 0 : rows.text(numberColumns[i]).toInt();
             stored_.emplace(*issue, numbers);
         }
     } catch (const db::DbError& e) {
@@ -281,7 +293,8 @@ void Tfrmimport::refreshPreview()
 {
     previewTimer_->stop();
     const QByteArray bytes = memtext->toPlainText().toUtf8();
-    ImportText text = readDrawText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    ImportText text =
+        readDrawText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     ImportPlan plan = planImport(text, stored_);
     lblcount->setText(u"新增 %1 期，已有 %2 期，冲突 %3 行，不导入 %4 行"_s.arg(plan.newLines)
                           .arg(plan.storedLines)
@@ -337,7 +350,8 @@ void Tfrmimport::btnimportClick()
     reloadOpenLottery();
     QString message = u"成功导入 %1 期！"_s.arg(imported_);
     if (total > static_cast<std::size_t>(kRetainedDraws))
-        message += u"\n号码表现在有 %1 期，打开彩票时只保留最新的 %2 期。"_s.arg(total).arg(kRetainedDraws);
+        message += u"\n号码表现在有 %1 期，打开彩票时只保留最新的 %2 期。"_s.arg(total).arg(
+            kRetainedDraws);
     dialogs::information(this, message);
     accept();
 }

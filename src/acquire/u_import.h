@@ -30,7 +30,15 @@ namespace pickora::ui {
 class ImportPreviewModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { LineColumn, IssueColumn, NumbersColumn, DateColumn, StatusColumn, NoteColumn, kColumns };
+    enum Column {
+        LineColumn,
+        IssueColumn,
+        NumbersColumn,
+        DateColumn,
+        StatusColumn,
+        NoteColumn,
+        kColumns
+    };
 
     using QAbstractTableModel::QAbstractTableModel;
     void setPreview(ImportText text, ImportPlan plan);

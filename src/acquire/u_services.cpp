@@ -80,8 +80,10 @@ void Tfrmservices::btnokClick()
             return;
         }
     }
-    downloads_.pageServer = QUrl(QString::fromStdString(normalisedAddress(edtpages->text().toStdString())));
-    downloads_.feedServer = QUrl(QString::fromStdString(normalisedAddress(edtfeed->text().toStdString())));
+    downloads_.pageServer =
+        QUrl(QString::fromStdString(normalisedAddress(edtpages->text().toStdString())));
+    downloads_.feedServer =
+        QUrl(QString::fromStdString(normalisedAddress(edtfeed->text().toStdString())));
     QString error;
     if (!saveServiceSettings(folder_, downloads_, &error))
         dialogs::error(this, u"新地址这次运行有效，但没有保存：\n"_s + error);

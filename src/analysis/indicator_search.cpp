@@ -26,11 +26,10 @@ IndicatorSearchOutcome runIndicatorSearch(DrawStore& store, const SearchSettings
     for (;;) {
         trial = store.drawTransformParameters();
         ++outcome.transforms;
-        const std::vector<Draw> newest = transformNewest(store.history().draws, n, k,
-                                                         trial.permutation, trial.windowLength,
-                                                         ranked);
-        std::vector<float> values = newestIndicatorValues(settings.kind, newest,
-                                                          static_cast<int>(newest.size()), n, k);
+        const std::vector<Draw> newest = transformNewest(
+            store.history().draws, n, k, trial.permutation, trial.windowLength, ranked);
+        std::vector<float> values =
+            newestIndicatorValues(settings.kind, newest, static_cast<int>(newest.size()), n, k);
         // A skew or repeat needs the draw before the newest L only as its reference.
         if (values.size() > static_cast<std::size_t>(settings.runLength))
             values.erase(values.begin(), values.end() - settings.runLength);

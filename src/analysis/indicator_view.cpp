@@ -11,10 +11,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "widgets/bar_chart.h"
 #include "analysis/indicator_view_logic.h"
-#include "widgets/text_table_model.h"
 #include "store/u_public.h"
+#include "widgets/bar_chart.h"
+#include "widgets/text_table_model.h"
 
 using namespace Qt::StringLiterals;
 
@@ -123,8 +123,8 @@ IndicatorView::IndicatorView(IndicatorKind kind, const DrawStore& store, QWidget
 
 void IndicatorView::compute(bool transformed)
 {
-    const std::vector<Draw>& draws
-        = transformed ? store_.transformed().draws : store_.history().draws;
+    const std::vector<Draw>& draws =
+        transformed ? store_.transformed().draws : store_.history().draws;
     const int n = store_.profile().totalNumbers;
     const int k = store_.profile().pickCount;
     computation_ = computeIndicatorView(kind_, draws, window_, n, k);

@@ -99,8 +99,9 @@ IndicatorComputation computeIndicatorView(IndicatorKind kind, std::span<const Dr
         } else {
             std::span<const int> reference;
             if (i > 0)
-                reference = std::span<const int>(draws[static_cast<std::size_t>(i - 1)].numbers.data(),
-                                                 static_cast<std::size_t>(k));
+                reference =
+                    std::span<const int>(draws[static_cast<std::size_t>(i - 1)].numbers.data(),
+                                         static_cast<std::size_t>(k));
             value = static_cast<float>(
                 computeIndicator(kind, numbers, reference, BigRule::AboveHalf, n));
         }
@@ -125,7 +126,8 @@ IndicatorComputation computeIndicatorView(IndicatorKind kind, std::span<const Dr
     out.mean = theoreticalMean(kind, n, k, average);
 
     for (int i = D - 1; i >= D - out.window; --i)
-        out.actualTotal += std::strtof(out.rows[static_cast<std::size_t>(i)].valueText.c_str(), nullptr);
+        out.actualTotal +=
+            std::strtof(out.rows[static_cast<std::size_t>(i)].valueText.c_str(), nullptr);
     out.theoreticalTotal = theoreticalTotal(kind, n, k, out.window, average);
 
     const IndicatorMember& m = indicatorMember(kind);

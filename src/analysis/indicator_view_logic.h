@@ -14,15 +14,15 @@ namespace pickora {
 // The texts that set one indicator's window apart from the others (UTF-8).
 struct IndicatorMember {
     IndicatorKind kind;
-    std::string caption;       // "大小分析"
-    std::string chartTitle;    // "最近各期开奖号码大数个数"
-    std::string columnHeader;  // "大数个数", also the series title
-    std::string maximumLabel;  // "理论最多大数个数："
+    std::string caption;      // "大小分析"
+    std::string chartTitle;   // "最近各期开奖号码大数个数"
+    std::string columnHeader; // "大数个数", also the series title
+    std::string maximumLabel; // "理论最多大数个数："
     std::string minimumLabel;
     std::string meanLabel;
-    std::string actualTotal;        // "期大数个数总和："
-    std::string theoreticalTotal;   // "期理论大数个数总和："
-    std::string adviceAbove;        // "期大数个数总和远远超过…"
+    std::string actualTotal;      // "期大数个数总和："
+    std::string theoreticalTotal; // "期理论大数个数总和："
+    std::string adviceAbove;      // "期大数个数总和远远超过…"
     std::string adviceBelow;
     bool recomputeFollowsMode = true; // the repeat window recomputes from the stored draws
 };
@@ -38,20 +38,20 @@ struct IndicatorRow {
 struct IndicatorComputation {
     std::vector<IndicatorRow> rows; // oldest first
     std::vector<float> values;
-    int window = 0;                 // W
+    int window = 0; // W
     float maximum = 0, minimum = 0, mean = 0;
     float sumOfValues = 0;
-    float actualTotal = 0;          // A: the value texts of the W newest draws, read back
-    float theoreticalTotal = 0;     // T
+    float actualTotal = 0;            // A: the value texts of the W newest draws, read back
+    float theoreticalTotal = 0;       // T
     std::vector<std::string> summary; // five lines, and the advice line when there is one
 };
 
 // The window length chosen by the combo box: item 0 "全部期" is every draw, item i is i.
 int windowFromItem(int itemIndex, int drawCount);
 // What the views say when the open lottery has no draws: the ways to get draws in.
-inline constexpr const char* kNoDrawsHint
-    = "这个彩票还没有开奖数据，没有可以统计的内容。请用“彩票数据”菜单的“数据下载”从网上取得开奖号码，"
-      "或用“数据添加”手工录入，也可以按工具栏的“快速开奖”。";
+inline constexpr const char* kNoDrawsHint =
+    "这个彩票还没有开奖数据，没有可以统计的内容。请用“彩票数据”菜单的“数据下载”从网上取得开奖号码，"
+    "或用“数据添加”手工录入，也可以按工具栏的“快速开奖”。";
 
 // A new view starts at 3 draws, or every draw when there are fewer.
 inline int initialWindow(int drawCount) { return drawCount < 3 ? drawCount : 3; }

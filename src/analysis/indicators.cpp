@@ -100,22 +100,34 @@ TheoreticalBounds theoreticalBounds(IndicatorKind kind, int n, int k)
     switch (kind) {
     case IndicatorKind::Big:
     case IndicatorKind::Odd:
-    case IndicatorKind::Repeat: b.minimum = 0; b.maximum = k; break;
+    case IndicatorKind::Repeat:
+        b.minimum = 0;
+        b.maximum = k;
+        break;
     case IndicatorKind::Sum:
         b.minimum = k * (k + 1) / 2;
         b.maximum = (2 * n - k + 1) * k / 2;
         b.minimumShown = static_cast<float>(b.minimum);
         b.maximumShown = static_cast<float>((2 * n - k + 1) * k) / 2.0f;
         return b;
-    case IndicatorKind::Span: b.minimum = k - 1; b.maximum = n - 1; break;
+    case IndicatorKind::Span:
+        b.minimum = k - 1;
+        b.maximum = n - 1;
+        break;
     case IndicatorKind::Scatter: {
         const int f = k > 1 ? (n - 1) / (k - 1) : n - 1;
         b.minimum = f % 2 == 0 ? f / 2 : (f + 1) / 2;
         b.maximum = n - k;
         break;
     }
-    case IndicatorKind::Skew: b.minimum = 0; b.maximum = n - k; break;
-    case IndicatorKind::AC: b.minimum = k - 1; b.maximum = k * (k - 1) / 2; break;
+    case IndicatorKind::Skew:
+        b.minimum = 0;
+        b.maximum = n - k;
+        break;
+    case IndicatorKind::AC:
+        b.minimum = k - 1;
+        b.maximum = k * (k - 1) / 2;
+        break;
     }
     b.minimumShown = static_cast<float>(b.minimum);
     b.maximumShown = static_cast<float>(b.maximum);
@@ -126,9 +138,12 @@ float theoreticalMean(IndicatorKind kind, int n, int k, float historyAverage)
 {
     switch (kind) {
     case IndicatorKind::Big:
-    case IndicatorKind::Odd: return static_cast<float>(k) / 2.0f;
-    case IndicatorKind::Repeat: return static_cast<float>(k * k / n);
-    default: return historyAverage;
+    case IndicatorKind::Odd:
+        return static_cast<float>(k) / 2.0f;
+    case IndicatorKind::Repeat:
+        return static_cast<float>(k * k / n);
+    default:
+        return historyAverage;
     }
 }
 
@@ -136,9 +151,12 @@ float theoreticalTotal(IndicatorKind kind, int n, int k, int window, float histo
 {
     switch (kind) {
     case IndicatorKind::Big:
-    case IndicatorKind::Odd: return static_cast<float>(k * window) / 2.0f;
-    case IndicatorKind::Repeat: return static_cast<float>(k * window * k / n);
-    default: return static_cast<float>(window) * historyAverage;
+    case IndicatorKind::Odd:
+        return static_cast<float>(k * window) / 2.0f;
+    case IndicatorKind::Repeat:
+        return static_cast<float>(k * window * k / n);
+    default:
+        return static_cast<float>(window) * historyAverage;
     }
 }
 

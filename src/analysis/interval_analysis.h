@@ -32,7 +32,7 @@ struct IntervalComputation {
     std::vector<IntervalRow> rows; // oldest first
 };
 
-IntervalComputation computeIntervals(std::span<const Draw> draws, int totalNumbers,
-                                     int pickCount, int zones);
+IntervalComputation computeIntervals(std::span<const Draw> draws, int totalNumbers, int pickCount,
+                                     int zones);
 
 } // namespace pickora

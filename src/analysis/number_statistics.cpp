@@ -8,11 +8,16 @@ namespace pickora {
 std::string_view statisticCaption(StatisticRow row)
 {
     switch (row) {
-    case StatisticRow::Appearances: return "出现次数";
-    case StatisticRow::MeanOmission: return "平均遗漏";
-    case StatisticRow::MaxOmission: return "最大遗漏";
-    case StatisticRow::MaxRun: return "最大连出";
-    case StatisticRow::CurrentOmission: return "当前遗漏";
+    case StatisticRow::Appearances:
+        return "出现次数";
+    case StatisticRow::MeanOmission:
+        return "平均遗漏";
+    case StatisticRow::MaxOmission:
+        return "最大遗漏";
+    case StatisticRow::MaxRun:
+        return "最大连出";
+    case StatisticRow::CurrentOmission:
+        return "当前遗漏";
     }
     return {};
 }
@@ -20,15 +25,19 @@ std::string_view statisticCaption(StatisticRow row)
 std::string statisticText(const NumberStatistics& statistics, StatisticRow row)
 {
     switch (row) {
-    case StatisticRow::Appearances: return std::to_string(statistics.appearances);
+    case StatisticRow::Appearances:
+        return std::to_string(statistics.appearances);
     case StatisticRow::MeanOmission: {
         char text[32];
         std::snprintf(text, sizeof text, "%.1f", statistics.meanOmission);
         return text;
     }
-    case StatisticRow::MaxOmission: return std::to_string(statistics.maxOmission);
-    case StatisticRow::MaxRun: return std::to_string(statistics.maxRun);
-    case StatisticRow::CurrentOmission: return std::to_string(statistics.currentOmission);
+    case StatisticRow::MaxOmission:
+        return std::to_string(statistics.maxOmission);
+    case StatisticRow::MaxRun:
+        return std::to_string(statistics.maxRun);
+    case StatisticRow::CurrentOmission:
+        return std::to_string(statistics.currentOmission);
     }
     return {};
 }

@@ -9,9 +9,9 @@
 #include <QScreen>
 #include <QTableView>
 
+#include "store/u_public.h"
 #include "widgets/bar_chart.h"
 #include "widgets/text_table_model.h"
-#include "store/u_public.h"
 
 using namespace Qt::StringLiterals;
 
@@ -175,35 +175,17 @@ void OmissionWindow::Button3Click()
     drawChart();
 }
 
-void OmissionWindow::Button4Click()
-{
-    close();
-}
+void OmissionWindow::Button4Click() { close(); }
 
-void OmissionWindow::chk0Click()
-{
-    drawChart();
-}
+void OmissionWindow::chk0Click() { drawChart(); }
 
-void OmissionWindow::chk1Click()
-{
-    drawChart();
-}
+void OmissionWindow::chk1Click() { drawChart(); }
 
-void OmissionWindow::chk2Click()
-{
-    drawChart();
-}
+void OmissionWindow::chk2Click() { drawChart(); }
 
-void OmissionWindow::chk3Click()
-{
-    drawChart();
-}
+void OmissionWindow::chk3Click() { drawChart(); }
 
-void OmissionWindow::chkhistorybiaoClick()
-{
-    drawChart();
-}
+void OmissionWindow::chkhistorybiaoClick() { drawChart(); }
 
 void OmissionWindow::keyPressEvent(QKeyEvent* event)
 {

@@ -16,10 +16,14 @@ ColumnKind columnKind(int column, int totalNumbers)
 int columnWidth(int column, int totalNumbers, int clientWidth)
 {
     switch (columnKind(column, totalNumbers)) {
-    case ColumnKind::Issue: return kIssueWidth;
-    case ColumnKind::Numbers: return kNumbersWidth;
-    case ColumnKind::Separator: return kSeparatorWidth;
-    case ColumnKind::Number: break;
+    case ColumnKind::Issue:
+        return kIssueWidth;
+    case ColumnKind::Numbers:
+        return kNumbersWidth;
+    case ColumnKind::Separator:
+        return kSeparatorWidth;
+    case ColumnKind::Number:
+        break;
     }
     const int width = (clientWidth - kReservedWidth) / (columnCount(totalNumbers) - 4);
     return width > 0 ? width : 1;
@@ -28,7 +32,8 @@ int columnWidth(int column, int totalNumbers, int clientWidth)
 std::string sampleText(int column, int totalNumbers, int pickCount, bool header)
 {
     switch (columnKind(column, totalNumbers)) {
-    case ColumnKind::Issue: return header ? "记录期号" : "2001001";
+    case ColumnKind::Issue:
+        return header ? "记录期号" : "2001001";
     case ColumnKind::Numbers: {
         if (header)
             return "开奖号码";
@@ -37,8 +42,10 @@ std::string sampleText(int column, int totalNumbers, int pickCount, bool header)
             text += j == 0 ? "00" : " 00";
         return text;
     }
-    case ColumnKind::Separator: return {};
-    case ColumnKind::Number: return header ? "00" : "●";
+    case ColumnKind::Separator:
+        return {};
+    case ColumnKind::Number:
+        return header ? "00" : "●";
     }
     return {};
 }
@@ -46,10 +53,14 @@ std::string sampleText(int column, int totalNumbers, int pickCount, bool header)
 std::string headerText(int column, int totalNumbers)
 {
     switch (columnKind(column, totalNumbers)) {
-    case ColumnKind::Issue: return "记录期号";
-    case ColumnKind::Numbers: return "开奖号码";
-    case ColumnKind::Separator: return {};
-    case ColumnKind::Number: return std::to_string(numberOfColumn(column));
+    case ColumnKind::Issue:
+        return "记录期号";
+    case ColumnKind::Numbers:
+        return "开奖号码";
+    case ColumnKind::Separator:
+        return {};
+    case ColumnKind::Number:
+        return std::to_string(numberOfColumn(column));
     }
     return {};
 }

@@ -68,7 +68,8 @@ std::optional<std::string> checkSearchSettings(const SearchSettings& s, int draw
     if (drawCount < 1)
         return kNoDrawsHint;
     if (!s.lowerTicked && !s.upperTicked)
-        return "请至少勾选一个条件（" + lowerCaption(s.kind) + " 或 " + upperCaption(s.kind) + "）！";
+        return "请至少勾选一个条件（" + lowerCaption(s.kind) + " 或 " + upperCaption(s.kind)
+               + "）！";
     if (s.runLength < 1 || s.runLength > drawCount)
         return "连续期数必须在 1 到 " + std::to_string(drawCount) + "（开奖期数）之间！";
     // Judged on the values that really occur, not on the formula bounds the views display:
@@ -103,8 +104,9 @@ std::vector<float> newestIndicatorValues(IndicatorKind kind, std::span<const Dra
         } else {
             std::span<const int> reference;
             if (i > 0)
-                reference = std::span<const int>(draws[static_cast<std::size_t>(i - 1)].numbers.data(),
-                                                 static_cast<std::size_t>(k));
+                reference =
+                    std::span<const int>(draws[static_cast<std::size_t>(i - 1)].numbers.data(),
+                                         static_cast<std::size_t>(k));
             values.push_back(static_cast<float>(
                 computeIndicator(kind, numbers, reference, BigRule::AboveHalf, n)));
         }

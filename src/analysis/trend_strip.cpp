@@ -44,18 +44,21 @@ QVariant TrendStatisticsModel::data(const QModelIndex& index, int role) const
                 return QString::fromStdString(statisticText(statistics_[number - 1], row));
         }
         return {};
-    case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignCenter);
     case Qt::BackgroundRole:
         switch (kind) {
         case tg::ColumnKind::Issue:
-        case tg::ColumnKind::Numbers: return QPalette().color(QPalette::ToolTipBase);
+        case tg::ColumnKind::Numbers:
+            return QPalette().color(QPalette::ToolTipBase);
         case tg::ColumnKind::Separator:
             return QColor(tg::kSeparatorFill.r, tg::kSeparatorFill.g, tg::kSeparatorFill.b);
         case tg::ColumnKind::Number:
             return QColor(tg::kNumberFill.r, tg::kNumberFill.g, tg::kNumberFill.b);
         }
         return {};
-    default: return {};
+    default:
+        return {};
     }
 }
 

@@ -33,16 +33,22 @@ void paintCell(QPainter* painter, const QRect& rect, const QPalette& palette, in
     QColor fill;
     switch (tg::columnKind(column, totalNumbers)) {
     case tg::ColumnKind::Issue:
-    case tg::ColumnKind::Numbers: fill = palette.color(QPalette::ToolTipBase); break;
-    case tg::ColumnKind::Separator: fill = toColor(tg::kSeparatorFill); break;
-    case tg::ColumnKind::Number: fill = toColor(tg::kNumberFill); break;
+    case tg::ColumnKind::Numbers:
+        fill = palette.color(QPalette::ToolTipBase);
+        break;
+    case tg::ColumnKind::Separator:
+        fill = toColor(tg::kSeparatorFill);
+        break;
+    case tg::ColumnKind::Number:
+        fill = toColor(tg::kNumberFill);
+        break;
     }
     painter->fillRect(rect, fill);
     if (text.isEmpty())
         return;
     const QFontMetrics metrics = painter->fontMetrics();
-    const QString sample
-        = QString::fromStdString(tg::sampleText(column, totalNumbers, pickCount, header));
+    const QString sample =
+        QString::fromStdString(tg::sampleText(column, totalNumbers, pickCount, header));
     const tg::Offset offset = tg::textOffset(rect.width(), rect.height(),
                                              metrics.horizontalAdvance(sample), metrics.height());
     painter->setPen(palette.color(QPalette::Text));
@@ -129,7 +135,8 @@ QString TrendGridModel::cellText(int row, int column) const
         const std::string_view text = h.rowText(draw, column);
         return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
-    case tg::ColumnKind::Separator: return {};
+    case tg::ColumnKind::Separator:
+        return {};
     case tg::ColumnKind::Number:
         return h.rowText(draw, column) == "1" ? u"●"_s : QString();
     }
@@ -176,8 +183,7 @@ void TrendGridModel::setShowOmission(bool show)
         return;
     showOmission_ = show;
     if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
-                         {OmissionRole});
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {OmissionRole});
 }
 
 Tfrmcode::Tfrmcode(const DrawStore& store, QWidget* parent)

@@ -11,10 +11,10 @@
 
 #include "analysis/trend_mode.h"
 #include "analysis/trend_search.h"
+#include "store/u_public.h"
 #include "widgets/dialogs.h"
 #include "widgets/long_loop.h"
 #include "widgets/read_number.h"
-#include "store/u_public.h"
 
 using namespace Qt::StringLiterals;
 
@@ -100,7 +100,8 @@ void Tfrmfushi::search()
         return;
     }
     if (chkyilou->isChecked() && *limit > draws) {
-        dialogs::error(this, u"遗漏期数不能超过开奖期数 %1，否则永远找不到符合条件的变幻！"_s.arg(draws));
+        dialogs::error(this,
+                       u"遗漏期数不能超过开奖期数 %1，否则永远找不到符合条件的变幻！"_s.arg(draws));
         return;
     }
 
@@ -109,7 +110,9 @@ void Tfrmfushi::search()
     std::vector<bool> struck(static_cast<std::size_t>(n) + 1, false);
     int left = n;
     const auto showProgress = [&] {
-        lblprogress->setText(u"已变幻 %1 次，已排除 %2 个号码，还剩 %3 个。"_s.arg(transforms_).arg(n - left).arg(left));
+        lblprogress->setText(u"已变幻 %1 次，已排除 %2 个号码，还剩 %3 个。"_s.arg(transforms_)
+                                 .arg(n - left)
+                                 .arg(left));
     };
     // Only "停止" answers while the search runs; the player may also close the lottery.
     LongLoop loop(this, {btnsou});

@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 
 #include "analysis/indicator_view.h"
-#include "widgets/bar_chart.h"
 #include "analysis/indicator_view_logic.h"
-#include "widgets/text_table_model.h"
 #include "store/u_public.h"
+#include "widgets/bar_chart.h"
+#include "widgets/text_table_model.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,8 +25,8 @@ namespace {
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // Zone 1..7: red, green, yellow, blue, white, grey, fuchsia.
-const QList<QColor> kZoneColours = {Qt::red, Qt::green, Qt::yellow, Qt::blue,
-                                    Qt::white, Qt::gray, QColor(255, 0, 255)};
+const QList<QColor> kZoneColours = {Qt::red,   Qt::green, Qt::yellow,         Qt::blue,
+                                    Qt::white, Qt::gray,  QColor(255, 0, 255)};
 
 // The widest the table may grow, so the table and the chart fit in a 1024-pixel window.
 constexpr int kMaxTableWidth = 470;
@@ -129,9 +129,10 @@ Tfrmqujian::Tfrmqujian(const DrawStore& store, QWidget* parent)
 
 void Tfrmqujian::compute(bool transformed)
 {
-    const std::vector<Draw>& draws = transformed ? store_.transformed().draws : store_.history().draws;
-    computation_ = computeIntervals(draws, store_.profile().totalNumbers, store_.profile().pickCount,
-                                    zones_);
+    const std::vector<Draw>& draws =
+        transformed ? store_.transformed().draws : store_.history().draws;
+    computation_ =
+        computeIntervals(draws, store_.profile().totalNumbers, store_.profile().pickCount, zones_);
     computedWindow_ = window_;
     QStringList headers{u"记录期号"_s, u"开奖号码"_s};
     for (const std::string& heading : computation_.headings)
@@ -168,10 +169,11 @@ void Tfrmqujian::drawChart()
     const int first = std::max(0, count - computedWindow_);
     std::vector<BarSeriesData> series;
     for (int z = 0; z < computation_.zones; ++z) {
-        BarSeriesData s{u"%1区号码数"_s.arg(z + 1), kZoneColours.at(z), {},
-                        chkqu.at(z)->isChecked()};
+        BarSeriesData s{
+            u"%1区号码数"_s.arg(z + 1), kZoneColours.at(z), {}, chkqu.at(z)->isChecked()};
         for (int i = first; i < count; ++i)
-            s.values << computation_.rows[static_cast<std::size_t>(i)].counts[static_cast<std::size_t>(z)];
+            s.values << computation_.rows[static_cast<std::size_t>(i)]
+                            .counts[static_cast<std::size_t>(z)];
         series.push_back(std::move(s));
     }
     // Each bar is labelled with its count, not with its issue number; the axis shows the

@@ -31,9 +31,10 @@ Tfrmsercanshu::Tfrmsercanshu(QWidget* parent)
     optmode = new QButtonGroup(this);
     for (const IndicatorKind kind : kAllIndicators) {
         const int index = static_cast<int>(kind);
-        auto* button = new QRadioButton(QString::fromUtf8(shortLabel(kind).data(),
-                                                          static_cast<qsizetype>(shortLabel(kind).size())),
-                                        group);
+        auto* button =
+            new QRadioButton(QString::fromUtf8(shortLabel(kind).data(),
+                                               static_cast<qsizetype>(shortLabel(kind).size())),
+                             group);
         optmode->addButton(button, index);
         grid->addWidget(button, index / 4, index % 4);
     }
@@ -105,7 +106,8 @@ void Tfrmsercanshu::optmodeClick()
     int widest = 0;
     for (const IndicatorKind kind : kAllIndicators)
         for (const std::string& caption : {lowerCaption(kind), upperCaption(kind)})
-            widest = std::max(widest, chk1->fontMetrics().horizontalAdvance(QString::fromStdString(caption)));
+            widest = std::max(
+                widest, chk1->fontMetrics().horizontalAdvance(QString::fromStdString(caption)));
     const int box = chk1->sizeHint().width() - chk1->fontMetrics().horizontalAdvance(chk1->text());
     chk1->setMinimumWidth(widest + box);
     chk2->setMinimumWidth(widest + box);

@@ -8,7 +8,6 @@
 
 #include "demo/demo_tour.h"
 #include "demo/screen_tour.h"
-#include "widgets/dialogs.h"
 #include "shell/startup.h"
 #include "shell/u_main.h"
 #include "store/db_engine.h"
@@ -18,6 +17,7 @@
 #include "store/random_source.h"
 #include "store/u_datamod.h"
 #include "store/u_public.h"
+#include "widgets/dialogs.h"
 
 using namespace Qt::StringLiterals;
 using namespace pickora;

@@ -7,8 +7,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include "shell/u_about.h"
@@ -96,12 +96,14 @@ void DemoTour::buildSteps()
 
     steps_ = {
         {u"欢迎观看 Karvo11选5Pickora 软件演示！演示使用临时文件夹里的模拟开奖数据，"
-         "不会改动您自己的数据。"_s, {}},
+         "不会改动您自己的数据。"_s,
+         {}},
         {u"彩票数据 → 数据添加：查看、手工添加和修改各种彩票的开奖号码，也可以导出为文本文件。"_s,
          browseEditor, true},
         {u"打开彩票：在列表中选择“%1”，选择分析“中三”，再单击“打开彩票”。"_s.arg(lottery_),
          openLottery, true},
-        {u"开奖号码走势：每期一行，列出期号、分析的三个号码，以及 01～11 各号码是否出现。"_s, tab(0)},
+        {u"开奖号码走势：每期一行，列出期号、分析的三个号码，以及 01～11 各号码是否出现。"_s,
+         tab(0)},
         {u"号码大小分析：每期大号（06～11）的个数，与理论值比较的统计、最近几期的柱形图和建议。"_s,
          tab(1)},
         {u"号码奇偶分析：每期奇数号码的个数及其统计。"_s, tab(2)},

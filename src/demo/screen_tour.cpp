@@ -36,10 +36,10 @@ namespace {
 // lottery or the program, leave it (web pages, help), write or replace the database, or start a
 // search; and the analysis menu, whose items are the tabs.
 const QSet<QString> kSkipped = {
-    u"mnuopen"_s,     u"mnuclose"_s,    u"mnuexit"_s,    u"mnubackup"_s,   u"mnurestore"_s,
-    u"mnuhelp"_s,     u"mnuhomepage"_s, u"mnuqq"_s,      u"mnukarvoweb"_s, u"mnutiyuweb"_s,
-    u"mnufuliweb"_s,  u"mnushishicaiweb"_s, u"tlbopen"_s, u"tlbdata"_s,    u"tlbyilou"_s,
-    u"tlbbiaozhun"_s, u"tlbbianwan"_s,  u"tlbyansi"_s,   u"tlbexit"_s};
+    u"mnuopen"_s,     u"mnuclose"_s,        u"mnuexit"_s,  u"mnubackup"_s,   u"mnurestore"_s,
+    u"mnuhelp"_s,     u"mnuhomepage"_s,     u"mnuqq"_s,    u"mnukarvoweb"_s, u"mnutiyuweb"_s,
+    u"mnufuliweb"_s,  u"mnushishicaiweb"_s, u"tlbopen"_s,  u"tlbdata"_s,     u"tlbyilou"_s,
+    u"tlbbiaozhun"_s, u"tlbbianwan"_s,      u"tlbyansi"_s, u"tlbexit"_s};
 const QSet<QString> kSkippedMenus = {u"mnuanalysis"_s, u"mnuweb"_s};
 
 void settle()
@@ -119,10 +119,14 @@ public:
             if (menu->menu() && !kSkippedMenus.contains(menu->menu()->objectName()))
                 for (QAction* item : menu->menu()->actions())
                     if (!item->isSeparator() && !kSkipped.contains(item->objectName()))
-                        use(item->objectName(), [item] { item->trigger(); }, [item] { return item->isEnabled(); });
+                        use(
+                            item->objectName(), [item] { item->trigger(); },
+                            [item] { return item->isEnabled(); });
         for (QToolButton* button : main_.findChildren<QToolButton*>())
-            if (button->objectName().startsWith(u"tlb"_s) && !kSkipped.contains(button->objectName()))
-                use(button->objectName(), [button] { button->click(); },
+            if (button->objectName().startsWith(u"tlb"_s)
+                && !kSkipped.contains(button->objectName()))
+                use(
+                    button->objectName(), [button] { button->click(); },
                     [button] { return button->isEnabled(); });
         if (!main_.store().lotteryOpen())
             openLottery(false);
@@ -197,7 +201,8 @@ private:
             return;
         const QList<QWidget*> before = visibleWindows();
         {
-            ModalWatcher watcher([this, name](QWidget* modal) { visit(windowName(modal, name), modal); });
+            ModalWatcher watcher(
+                [this, name](QWidget* modal) { visit(windowName(modal, name), modal); });
             act();
             settle();
         }

@@ -15,20 +15,14 @@ std::string exclusionBetText(std::span<const Candidate> bets, int pickCount)
 
 namespace {
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isBlank(std::string_view line)
 {
     return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-std::string twoDigits(int n)
-{
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 } // namespace
 

@@ -17,10 +17,7 @@ void ExclusionListModel::showBets(std::vector<Candidate> bets, int blanks)
     endResetModel();
 }
 
-void ExclusionListModel::clear()
-{
-    showBets({}, blanks_);
-}
+void ExclusionListModel::clear() { showBets({}, blanks_); }
 
 QString ExclusionListModel::cell(int row) const
 {

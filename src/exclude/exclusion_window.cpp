@@ -148,30 +148,18 @@ bool ExclusionWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool ExclusionWindow::searching() const
-{
-    return LongLoop::runningIn(this) != nullptr;
-}
+bool ExclusionWindow::searching() const { return LongLoop::runningIn(this) != nullptr; }
 
-int ExclusionWindow::drawCount() const
-{
-    return static_cast<int>(draws().size());
-}
+int ExclusionWindow::drawCount() const { return static_cast<int>(draws().size()); }
 
-const std::vector<Draw>& ExclusionWindow::draws() const
-{
-    return store_.history().draws;
-}
+const std::vector<Draw>& ExclusionWindow::draws() const { return store_.history().draws; }
 
 ExclusionBasis ExclusionWindow::basis() const
 {
     return {draws(), store_.profile().totalNumbers, store_.profile().pickCount, target_};
 }
 
-void ExclusionWindow::comcurqiChange()
-{
-    target_ = std::max(0, comcurqi->currentIndex());
-}
+void ExclusionWindow::comcurqiChange() { target_ = std::max(0, comcurqi->currentIndex()); }
 
 // ----------------------------------------------------------------------------- layout helpers
 

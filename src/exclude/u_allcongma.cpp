@@ -110,10 +110,7 @@ Tfrmallcongma::Tfrmallcongma(DrawStore& store, QWidget* parent)
     btntongjiClick();
 }
 
-void Tfrmallcongma::comqishuChange()
-{
-    lookBack_ = std::max(0, comqishu->currentIndex()) + 1;
-}
+void Tfrmallcongma::comqishuChange() { lookBack_ = std::max(0, comqishu->currentIndex()) + 1; }
 
 void Tfrmallcongma::comjieduannumChange()
 {
@@ -128,10 +125,7 @@ void Tfrmallcongma::showStatistics(const std::vector<Draw>& shown)
     showHistory(h);
 }
 
-void Tfrmallcongma::btntongjiClick()
-{
-    showStatistics(draws());
-}
+void Tfrmallcongma::btntongjiClick() { showStatistics(draws()); }
 
 void Tfrmallcongma::btntongji2Click()
 {

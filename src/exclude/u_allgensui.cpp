@@ -147,10 +147,7 @@ Tfrmallgensui::Tfrmallgensui(DrawStore& store, QWidget* parent)
     showStatistics(draws());
 }
 
-bool Tfrmallgensui::transformedMode() const
-{
-    return secondChosen(optmode);
-}
+bool Tfrmallgensui::transformedMode() const { return secondChosen(optmode); }
 
 FollowSettings Tfrmallgensui::settings() const
 {
@@ -211,9 +208,6 @@ std::unique_ptr<ExclusionMember> Tfrmallgensui::makeMember(ExclusionBasis basis)
     return std::make_unique<FollowExclusion>(std::move(basis), settings());
 }
 
-void Tfrmallgensui::afterSearch()
-{
-    page->setCurrentIndex(1);
-}
+void Tfrmallgensui::afterSearch() { page->setCurrentIndex(1); }
 
 } // namespace pickora::ui

@@ -137,10 +137,7 @@ void Tfrmallhei::showStatistics(const std::vector<Draw>& shown)
     showHistory(h);
 }
 
-void Tfrmallhei::btntongjiClick()
-{
-    showStatistics(draws());
-}
+void Tfrmallhei::btntongjiClick() { showStatistics(draws()); }
 
 void Tfrmallhei::btntongji2Click()
 {

@@ -126,10 +126,7 @@ Tfrmallpiantai::Tfrmallpiantai(DrawStore& store, QWidget* parent)
     resize(760, 560);
 }
 
-bool Tfrmallpiantai::oddMode() const
-{
-    return optodd->isChecked();
-}
+bool Tfrmallpiantai::oddMode() const { return optodd->isChecked(); }
 
 void Tfrmallpiantai::optmodeClick()
 {

@@ -74,8 +74,9 @@ LoadedBets parseBetFile(std::string_view text, int totalNumbers, int pickCount)
             const int x = digits ? (line[at] - '0') * 10 + (line[at + 1] - '0') : 0;
             if (!digits || x < 1 || x > totalNumbers) {
                 result.bets.clear();
-                result.error = "第 " + std::to_string(n + 1) + " 行“" + std::string(line.substr(0, 40))
-                               + "”不是投注号码：第 " + std::to_string(i + 1) + " 个号码应为 01 到 "
+                result.error = "第 " + std::to_string(n + 1) + " 行“"
+                               + std::string(line.substr(0, 40)) + "”不是投注号码：第 "
+                               + std::to_string(i + 1) + " 个号码应为 01 到 "
                                + (totalNumbers < 10 ? "0" : "") + std::to_string(totalNumbers)
                                + " 之间的两位数字。";
                 return result;

@@ -56,7 +56,8 @@ std::vector<std::array<int, 3>> intersectBases(const std::vector<std::string>& m
     }
     std::vector<std::array<int, 3>> result;
     for (const CandidateEntry& e : buildCombinationSpace(n).entries) {
-        const auto index = static_cast<std::size_t>((e.numbers[0] * (n + 1) + e.numbers[1]) * (n + 1) + e.numbers[2]);
+        const auto index = static_cast<std::size_t>(
+            (e.numbers[0] * (n + 1) + e.numbers[1]) * (n + 1) + e.numbers[2]);
         int missing = 0;
         for (const std::vector<bool>& memo : present)
             missing += !memo[index];
@@ -104,7 +105,8 @@ PrizeCheck checkPrize(const std::string& drawText, const std::string& resultMemo
     PrizeCheck check;
     const auto draw = parseFirstNumberTokens(drawText, k);
     if (!draw || static_cast<int>(draw->size()) < k) {
-        check.error = "开奖号码“" + drawText + "”应为 " + std::to_string(k) + " 个整数，用空格隔开。";
+        check.error =
+            "开奖号码“" + drawText + "”应为 " + std::to_string(k) + " 个整数，用空格隔开。";
         return check;
     }
     std::size_t start = 0;

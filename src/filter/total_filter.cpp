@@ -78,7 +78,8 @@ bool passesFilter(const CandidateEntry& entry, const FilterConditions& condition
     std::array<int, 3> test = entry.numbers;
     if (context.transformed)
         for (int j = 0; j < k; ++j)
-            test[static_cast<std::size_t>(j)] = context.transformed->rankOfNextNumber(entry.numbers[static_cast<std::size_t>(j)]);
+            test[static_cast<std::size_t>(j)] =
+                context.transformed->rankOfNextNumber(entry.numbers[static_cast<std::size_t>(j)]);
     const std::span<const int> numbers(test.data(), static_cast<std::size_t>(k));
 
     for (const FilterConditions::Range& r : conditions.indicators) {
@@ -100,7 +101,8 @@ bool passesFilter(const CandidateEntry& entry, const FilterConditions& condition
     if (conditions.dan) {
         int hits = 0;
         for (const int x : numbers)
-            hits += std::find(conditions.dan->begin(), conditions.dan->end(), x) != conditions.dan->end();
+            hits += std::find(conditions.dan->begin(), conditions.dan->end(), x)
+                    != conditions.dan->end();
         if (hits < conditions.danLeast || hits > conditions.danMost)
             return false;
     }

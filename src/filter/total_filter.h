@@ -16,14 +16,14 @@ struct TransformedHistory;
 
 // The seven indicator conditions of the form, in their order on screen.
 inline constexpr std::array<IndicatorKind, 7> kFilterIndicators = {
-    IndicatorKind::Big,  IndicatorKind::Odd,  IndicatorKind::Sum, IndicatorKind::Span,
+    IndicatorKind::Big,     IndicatorKind::Odd,  IndicatorKind::Sum, IndicatorKind::Span,
     IndicatorKind::Scatter, IndicatorKind::Skew, IndicatorKind::AC};
 
 // What the form holds, as texts and list positions (-1 for no selection).
 struct FilterForm {
     struct Range {
         bool checked = false;
-        std::string low, high;   // the texts of the two lists
+        std::string low, high; // the texts of the two lists
         int lowIndex = -1, highIndex = -1;
     };
     std::array<Range, 7> indicators;
@@ -62,7 +62,7 @@ struct FilterConditions {
 struct FilterContext {
     int totalNumbers = 11;
     int pickCount = 3;
-    std::vector<int> newestDraw;                      // the Skew reference, as stored
+    std::vector<int> newestDraw;                     // the Skew reference, as stored
     const TransformedHistory* transformed = nullptr; // set in the transformed mode
 };
 

@@ -24,14 +24,14 @@
 #include "filter/bet_list.h"
 #include "filter/bet_list_model.h"
 #include "filter/big_base.h"
-#include "widgets/table_report.h"
-#include "widgets/dialogs.h"
-#include "widgets/long_loop.h"
 #include "store/db_engine.h"
 #include "store/draw_history.h"
 #include "store/random_source.h"
 #include "store/text_files.h"
 #include "store/u_public.h"
+#include "widgets/dialogs.h"
+#include "widgets/long_loop.h"
+#include "widgets/table_report.h"
 
 using namespace Qt::StringLiterals;
 
@@ -449,7 +449,8 @@ std::optional<FilterConditions> Tfrmtotalfilt::readConditions()
     if (form.danChecked) {
         c.dan = parseDanNumbers(form.danText);
         if (!c.dan) {
-            dialogs::error(this, u"胆码“%1”中有不是整数的内容，请用空格隔开各个胆码！"_s.arg(edtdanma->text()));
+            dialogs::error(this, u"胆码“%1”中有不是整数的内容，请用空格隔开各个胆码！"_s.arg(
+                                     edtdanma->text()));
             return std::nullopt;
         }
         c.danLeast = *parseInteger(form.danLeast);
@@ -476,7 +477,8 @@ void Tfrmtotalfilt::showList(int blanks, int kept)
 {
     if (kept > kMaxListedBets) {
         listModel_->clear();
-        dialogs::information(this, u"过滤后总注数为%1超过了最大显示行数300000行，暂不显示请继续缩水！"_s.arg(kept));
+        dialogs::information(
+            this, u"过滤后总注数为%1超过了最大显示行数300000行，暂不显示请继续缩水！"_s.arg(kept));
     } else {
         listModel_->showKept(store_.combinations(), blanks);
     }
@@ -579,16 +581,17 @@ void Tfrmtotalfilt::btnprintClick()
     const int count = listModel_->rowCount();
     rows.reserve(static_cast<std::size_t>(count));
     for (int r = 0; r < count; ++r)
-        rows.push_back({listModel_->index(r, 0).data().toString(),
-                        listModel_->index(r, 1).data().toString()});
+        rows.push_back(
+            {listModel_->index(r, 0).data().toString(), listModel_->index(r, 1).data().toString()});
     const QString newest = store_.history().draws.empty()
                                ? QString()
                                : QString::number(store_.history().draws.back().issue);
-    const QString title
-        = QString::fromStdString(store_.profile().name) + u"  "_s + newest + u"期投注号码"_s;
+    const QString title =
+        QString::fromStdString(store_.profile().name) + u"  "_s + newest + u"期投注号码"_s;
     const QString line = u"共%1注 打印日期:%2"_s.arg(count).arg(reportDateToday());
-    printTableReport(this, {ReportLayout::TotalFilter, title, line,
-                            {u"序号"_s, u"投注号码"_s}, std::move(rows)});
+    printTableReport(
+        this,
+        {ReportLayout::TotalFilter, title, line, {u"序号"_s, u"投注号码"_s}, std::move(rows)});
 }
 
 void Tfrmtotalfilt::btnclearClick()
@@ -679,8 +682,9 @@ void Tfrmtotalfilt::btnclsClick()
 
 void Tfrmtotalfilt::btnduijiangzClick()
 {
-    const PrizeCheck check = checkPrize(edtkaijiangz->text().toStdString(),
-                                        mem->toPlainText().toStdString(), store_.profile().pickCount);
+    const PrizeCheck check =
+        checkPrize(edtkaijiangz->text().toStdString(), mem->toPlainText().toStdString(),
+                   store_.profile().pickCount);
     if (!check.error.empty()) {
         dialogs::error(this, QString::fromStdString(check.error));
         return;

@@ -22,7 +22,7 @@ class QTableView;
 namespace pickora {
 class DrawStore;
 class RandomSource;
-}
+} // namespace pickora
 
 namespace pickora::ui {
 

@@ -47,7 +47,7 @@ bool readIndex(const std::vector<std::string_view>& lines, std::size_t at, int l
     }
     if (!parseWholeNumber(lines[at], number) || number < low || number > high) {
         error = lineError(at, "应为 " + std::to_string(low) + " 到 " + std::to_string(high)
-                                   + " 之间的整数。");
+                                  + " 之间的整数。");
         return false;
     }
     value = static_cast<int>(number);
@@ -71,20 +71,19 @@ bool readSettings(const std::vector<std::string_view>& lines, InvestmentSettings
 {
     int carry = 0;
     int intervalMode = 0;
-    const bool ok = readIndex(lines, 0, 0, kPlayTypeCount - 1, s.playType, error)
-           && readIndex(lines, 1, 0, 50, s.waitItem, error)
-           && readIndex(lines, 2, 0, 49, s.runItem, error)
-           && readIndex(lines, 3, 0, 99, s.intervalItem, error)
-           && readIndex(lines, 4, 0, 9, s.countItem, error)
-           && readAmountText(lines, 5, s.maxStake, error)
-           && readAmountText(lines, 6, s.maxTotal, error)
-           && readAmountText(lines, 7, s.bets, error)
-           && readAmountText(lines, 8, s.prize, error)
-           && readAmountText(lines, 9, s.profit, error)
-           && readIndex(lines, 10, 0, 1, carry, error)
-           && readIndex(lines, 11, 0, 1, intervalMode, error)
-           // The play type again; as the lines set the controls in order, this one wins.
-           && readIndex(lines, 12, 0, kPlayTypeCount - 1, s.playType, error);
+    const bool ok =
+        readIndex(lines, 0, 0, kPlayTypeCount - 1, s.playType, error)
+        && readIndex(lines, 1, 0, 50, s.waitItem, error)
+        && readIndex(lines, 2, 0, 49, s.runItem, error)
+        && readIndex(lines, 3, 0, 99, s.intervalItem, error)
+        && readIndex(lines, 4, 0, 9, s.countItem, error)
+        && readAmountText(lines, 5, s.maxStake, error)
+        && readAmountText(lines, 6, s.maxTotal, error) && readAmountText(lines, 7, s.bets, error)
+        && readAmountText(lines, 8, s.prize, error) && readAmountText(lines, 9, s.profit, error)
+        && readIndex(lines, 10, 0, 1, carry, error)
+        && readIndex(lines, 11, 0, 1, intervalMode, error)
+        // The play type again; as the lines set the controls in order, this one wins.
+        && readIndex(lines, 12, 0, kPlayTypeCount - 1, s.playType, error);
     s.carry = carry == 1;
     s.intervalMode = intervalMode == 1;
     return ok;
@@ -130,8 +129,8 @@ bool readBets(const std::vector<std::string_view>& lines, std::size_t at, std::v
 
 std::string betsFileText(PlayType type, const std::vector<Bet>& bets)
 {
-    std::string text = std::to_string(static_cast<int>(type)) + "\r\n" + std::to_string(bets.size())
-                       + "\r\n";
+    std::string text =
+        std::to_string(static_cast<int>(type)) + "\r\n" + std::to_string(bets.size()) + "\r\n";
     appendBets(text, bets);
     return text;
 }
@@ -187,7 +186,8 @@ LoadedInvestmentFile parseCombinedFile(std::string_view text)
     LoadedInvestmentFile file;
     const std::vector<std::string_view> lines = splitLines(text);
     InvestmentSettingsFile settings;
-    if (!readSettings(lines, settings, file.error) || !readBets(lines, kSettingsLines, file.bets, file.error))
+    if (!readSettings(lines, settings, file.error)
+        || !readBets(lines, kSettingsLines, file.bets, file.error))
         return file;
     file.playType = static_cast<PlayType>(settings.playType);
     file.settings = settings;

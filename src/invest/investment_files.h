@@ -15,17 +15,17 @@ namespace pickora {
 
 // The settings as the window holds them: list item indices, box texts and check states.
 struct InvestmentSettingsFile {
-    int playType = 0;        // optzhuzhi
-    int waitItem = 0;        // comtozisep, 0 .. 50
-    int runItem = 0;         // comtozirep, 0 .. 49
-    int intervalItem = 0;    // comsepindex, 0 .. 99
-    int countItem = 0;       // comsepnum, 0 .. 9
-    std::string maxStake;    // edtsinmax
-    std::string maxTotal;    // edtallmax
-    std::string bets;        // edtjushu
-    std::string prize;       // edtoutofsin
-    std::string profit;      // edtlirun
-    bool carry = true;       // chkyuji
+    int playType = 0;         // optzhuzhi
+    int waitItem = 0;         // comtozisep, 0 .. 50
+    int runItem = 0;          // comtozirep, 0 .. 49
+    int intervalItem = 0;     // comsepindex, 0 .. 99
+    int countItem = 0;        // comsepnum, 0 .. 9
+    std::string maxStake;     // edtsinmax
+    std::string maxTotal;     // edtallmax
+    std::string bets;         // edtjushu
+    std::string prize;        // edtoutofsin
+    std::string profit;       // edtlirun
+    bool carry = true;        // chkyuji
     bool intervalMode = true; // chksepmode
     friend bool operator==(const InvestmentSettingsFile&, const InvestmentSettingsFile&) = default;
 };

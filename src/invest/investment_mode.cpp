@@ -51,10 +51,14 @@ int betKey(PlayType type, const Bet& bet)
 std::string_view playTypeCaption(PlayType type)
 {
     switch (type) {
-    case PlayType::Direct: return "直选";
-    case PlayType::AnyGroup: return "全组选";
-    case PlayType::Group3: return "组选3";
-    case PlayType::Group6: return "组选6";
+    case PlayType::Direct:
+        return "直选";
+    case PlayType::AnyGroup:
+        return "全组选";
+    case PlayType::Group3:
+        return "组选3";
+    case PlayType::Group6:
+        return "组选6";
     }
     return "直选";
 }
@@ -62,10 +66,14 @@ std::string_view playTypeCaption(PlayType type)
 int maxBetCount(PlayType type)
 {
     switch (type) {
-    case PlayType::Direct: return 1000;
-    case PlayType::AnyGroup: return 210;
-    case PlayType::Group3: return 90;
-    case PlayType::Group6: return 120;
+    case PlayType::Direct:
+        return 1000;
+    case PlayType::AnyGroup:
+        return 210;
+    case PlayType::Group3:
+        return 90;
+    case PlayType::Group6:
+        return 120;
     }
     return 1000;
 }
@@ -73,10 +81,14 @@ int maxBetCount(PlayType type)
 std::string_view betCountMessage(PlayType type)
 {
     switch (type) {
-    case PlayType::Direct: return "请请输入1到1000的直选注数！";
-    case PlayType::AnyGroup: return "请请输入1到210的组选注数！";
-    case PlayType::Group3: return "请请输入1到90的组选3注数！";
-    case PlayType::Group6: return "请请输入1到120的组选6注数！";
+    case PlayType::Direct:
+        return "请请输入1到1000的直选注数！";
+    case PlayType::AnyGroup:
+        return "请请输入1到210的组选注数！";
+    case PlayType::Group3:
+        return "请请输入1到90的组选3注数！";
+    case PlayType::Group6:
+        return "请请输入1到120的组选6注数！";
     }
     return "请请输入1到1000的直选注数！";
 }
@@ -107,10 +119,14 @@ bool isAcceptableBet(PlayType type, const Bet& bet)
         return false;
     const int pairs = equalPairs(bet);
     switch (type) {
-    case PlayType::AnyGroup: return pairs < 3;
-    case PlayType::Group3: return pairs == 1;
-    case PlayType::Group6: return pairs == 0;
-    case PlayType::Direct: break;
+    case PlayType::AnyGroup:
+        return pairs < 3;
+    case PlayType::Group3:
+        return pairs == 1;
+    case PlayType::Group6:
+        return pairs == 0;
+    case PlayType::Direct:
+        break;
     }
     return true;
 }

@@ -47,8 +47,8 @@ int searchCombinationCount(bool intervalMode)
 
 SearchItems searchItemsAt(int index)
 {
-    return {index / (kSearchWaitItems * kSearchRunItems), index / kSearchRunItems % kSearchWaitItems,
-            index % kSearchRunItems};
+    return {index / (kSearchWaitItems * kSearchRunItems),
+            index / kSearchRunItems % kSearchWaitItems, index % kSearchRunItems};
 }
 
 SimulationSettings withItems(SimulationSettings settings, SearchItems items)
@@ -111,7 +111,8 @@ SearchOutcome searchStrategy(const HitGapTable& table, const SimulationSettings&
         if (best.index < 0)
             continue;
         if (best.balance > merged.balance
-            || (best.balance == merged.balance && (merged.index < 0 || best.index < merged.index))) {
+            || (best.balance == merged.balance
+                && (merged.index < 0 || best.index < merged.index))) {
             merged.balance = best.balance;
             merged.index = best.index;
         }

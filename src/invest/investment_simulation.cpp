@@ -80,7 +80,8 @@ std::optional<std::int64_t> runMultiplier(const SimulationSettings& s, std::int6
         return std::nullopt;
     const auto found = static_cast<std::int64_t>(m);
     // The closed form must agree with trying m = 1, 2, ...: m reaches the rate, m - 1 does not.
-    if (!reachesRate(s, totalBefore, found) || (found > 1 && reachesRate(s, totalBefore, found - 1)))
+    if (!reachesRate(s, totalBefore, found)
+        || (found > 1 && reachesRate(s, totalBefore, found - 1)))
         return std::nullopt;
     return found;
 }
@@ -133,7 +134,8 @@ HitTrack::HitTrack(const HitGapTable& table) : size_(table.size())
 {
     next_.assign(static_cast<std::size_t>(size_) + 2, size_ + 1);
     for (int row = size_; row >= 1; --row)
-        next_[static_cast<std::size_t>(row)] = table.isHit(row - 1) ? row : next_[static_cast<std::size_t>(row) + 1];
+        next_[static_cast<std::size_t>(row)] =
+            table.isHit(row - 1) ? row : next_[static_cast<std::size_t>(row) + 1];
     next_[0] = next_[1];
 }
 

@@ -16,28 +16,28 @@
 namespace pickora {
 
 inline constexpr std::int64_t kMaxRunMultiplier = 100000;
-inline constexpr int kMaxRunLength = 50;       // R: items "1" .. "50"
-inline constexpr int kMaxWait = 50;            // W: items "0" .. "50"
+inline constexpr int kMaxRunLength = 50;         // R: items "1" .. "50"
+inline constexpr int kMaxWait = 50;              // W: items "0" .. "50"
 inline constexpr int kMaxObservedInterval = 100; // I: items "1" .. "100"
-inline constexpr int kMaxObservedCount = 10;   // C: items "1" .. "10"
+inline constexpr int kMaxObservedCount = 10;     // C: items "1" .. "10"
 
 struct SimulationSettings {
-    std::int64_t profitRate = 10;     // P, percent
-    std::int64_t unitStake = 200;     // U = 2 per bet
-    std::int64_t unitPrize = 1000;    // B
-    std::int64_t maxStake = 1000000;  // S, one draw
-    std::int64_t maxTotal = 1000000;  // A, one run
-    int runLength = 1;                // R
-    int interval = 1;                 // I
-    int intervalCount = 1;            // C
-    int wait = 0;                     // W
+    std::int64_t profitRate = 10;    // P, percent
+    std::int64_t unitStake = 200;    // U = 2 per bet
+    std::int64_t unitPrize = 1000;   // B
+    std::int64_t maxStake = 1000000; // S, one draw
+    std::int64_t maxTotal = 1000000; // A, one run
+    int runLength = 1;               // R
+    int interval = 1;                // I
+    int intervalCount = 1;           // C
+    int wait = 0;                    // W
     bool carry = true;
 };
 
 // The limits of the amounts the player types, so that every sum and product fits 64 bits.
-inline constexpr std::int64_t kMaxProfitRate = 1'000'000;          // |P|
-inline constexpr std::int64_t kMaxSimulationBets = 1000;           // U <= 2000
-inline constexpr std::int64_t kMaxUnitPrizeAmount = 1'000'000'000; // B
+inline constexpr std::int64_t kMaxProfitRate = 1'000'000;              // |P|
+inline constexpr std::int64_t kMaxSimulationBets = 1000;               // U <= 2000
+inline constexpr std::int64_t kMaxUnitPrizeAmount = 1'000'000'000;     // B
 inline constexpr std::int64_t kMaxLimitAmount = 1'000'000'000'000'000; // S, A
 
 // What is wrong with the settings, in a sentence for the player; empty when they are usable.
@@ -98,8 +98,8 @@ private:
 };
 
 enum class SimulationStop {
-    Finished,       // the history ran out
-    FirstDayTooBig, // a run's first draw already exceeds S or A
+    Finished,         // the history ran out
+    FirstDayTooBig,   // a run's first draw already exceeds S or A
     MultiplierTooBig, // no multiplier up to 100000 reaches P
 };
 

@@ -75,22 +75,28 @@ std::string checkBetCount(std::int64_t bets)
 
 std::string checkPlanRows(const PlanTable& rows)
 {
-    static constexpr ColumnBounds fixedColumns[] = {
-        {"投注期号", 1, kMaxPeriods},        {"投注倍数", 1, kMaxMultiplier},
-        {"当期投注", -kMaxPlanAmount, kMaxPlanAmount}, {"当期总投入", -kMaxPlanAmount, kMaxPlanAmount},
-        {"当期中奖", -kMaxPlanAmount, kMaxPlanAmount}, {"当期净利润", -kMaxPlanNet, kMaxPlanNet},
-        {"当期利润率(%)", -kMaxPlanRate, kMaxPlanRate}};
+    static constexpr ColumnBounds fixedColumns[] = {{"投注期号", 1, kMaxPeriods},
+                                                    {"投注倍数", 1, kMaxMultiplier},
+                                                    {"当期投注", -kMaxPlanAmount, kMaxPlanAmount},
+                                                    {"当期总投入", -kMaxPlanAmount, kMaxPlanAmount},
+                                                    {"当期中奖", -kMaxPlanAmount, kMaxPlanAmount},
+                                                    {"当期净利润", -kMaxPlanNet, kMaxPlanNet},
+                                                    {"当期利润率(%)", -kMaxPlanRate, kMaxPlanRate}};
     static constexpr ColumnBounds variableColumns[] = {
-        {"投注期号", 1, kMaxPeriods},        {"投注倍数", 1, kMaxMultiplier},
+        {"投注期号", 1, kMaxPeriods},
+        {"投注倍数", 1, kMaxMultiplier},
         {"当期注数", 1, kMaxBets},
-        {"当期投注", -kMaxPlanAmount, kMaxPlanAmount}, {"当期总投入", -kMaxPlanAmount, kMaxPlanAmount},
-        {"当期中奖", -kMaxPlanAmount, kMaxPlanAmount}, {"当期净利润", -kMaxPlanNet, kMaxPlanNet},
+        {"当期投注", -kMaxPlanAmount, kMaxPlanAmount},
+        {"当期总投入", -kMaxPlanAmount, kMaxPlanAmount},
+        {"当期中奖", -kMaxPlanAmount, kMaxPlanAmount},
+        {"当期净利润", -kMaxPlanNet, kMaxPlanNet},
         {"当期利润率(%)", -kMaxPlanRate, kMaxPlanRate}};
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const PlanRow& row = rows[r];
-        const std::span<const ColumnBounds> bounds
-            = row.size() == std::size(variableColumns) ? std::span<const ColumnBounds>(variableColumns)
-                                                       : std::span<const ColumnBounds>(fixedColumns);
+        const std::span<const ColumnBounds> bounds =
+            row.size() == std::size(variableColumns)
+                ? std::span<const ColumnBounds>(variableColumns)
+                : std::span<const ColumnBounds>(fixedColumns);
         if (row.size() != bounds.size())
             return "第 " + number(static_cast<std::int64_t>(r) + 1) + " 期的数据不是 "
                    + number(static_cast<std::int64_t>(bounds.size())) + " 个数。";

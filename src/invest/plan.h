@@ -20,11 +20,11 @@ using PlanRow = std::vector<std::int64_t>;
 using PlanTable = std::vector<PlanRow>;
 
 struct PlanSettings {
-    std::int64_t priorLoss = 0;      // L0
+    std::int64_t priorLoss = 0;       // L0
     std::int64_t expectedProfit = 10; // P
-    std::int64_t unitStake = 16;     // U
-    std::int64_t unitPrize = 1000;   // B
-    std::int64_t periods = 80;       // D
+    std::int64_t unitStake = 16;      // U
+    std::int64_t unitPrize = 1000;    // B
+    std::int64_t periods = 80;        // D
 };
 
 // The bounds that keep every product and sum of a plan inside 64 bits.
@@ -57,13 +57,12 @@ std::optional<std::int64_t> smallestMultiplier(std::int64_t gainPerMultiple, std
 
 // The 7 values of a period at multiplier m after `totalBefore` has been invested; nothing when a
 // value would leave the plan bounds (kMaxPlanAmount, kMaxPlanRate).
-std::optional<PlanRow> planRow(std::int64_t period, std::int64_t multiplier,
-                               std::int64_t unitStake, std::int64_t unitPrize,
-                               std::int64_t totalBefore);
+std::optional<PlanRow> planRow(std::int64_t period, std::int64_t multiplier, std::int64_t unitStake,
+                               std::int64_t unitPrize, std::int64_t totalBefore);
 
 struct PlanResult {
     PlanTable rows;
-    bool tooLarge = false;   // some period needs more than 10000: "所需倍数太大，无法投注！"
+    bool tooLarge = false; // some period needs more than 10000: "所需倍数太大，无法投注！"
     bool outOfRange = false; // some amount leaves the plan bounds: kPlanOutOfRange
 };
 

@@ -17,7 +17,7 @@ struct LoadedPlan {
     std::vector<std::string> settings;           // as many as asked for (missing lines empty)
     std::vector<std::vector<std::string>> cells; // the cells read, the last row maybe partial
     std::vector<std::vector<std::int64_t>> rows; // the rows read completely and parsed
-    bool failed = false;  // a cell that is not a whole number, or a row cut short
+    bool failed = false; // a cell that is not a whole number, or a row cut short
     bool missingSettings = false;
 };
 

@@ -13,11 +13,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "widgets/text_table_model.h"
-#include "widgets/table_report.h"
+#include "store/text_files.h"
 #include "widgets/dialogs.h"
 #include "widgets/read_number.h"
-#include "store/text_files.h"
+#include "widgets/table_report.h"
+#include "widgets/text_table_model.h"
 
 using namespace Qt::StringLiterals;
 
@@ -100,8 +100,10 @@ void PlanWindow::finishLayout(const QStringList& headers)
     if (const QScreen* screen = QApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         QPoint topLeft = area.center() - rect().center() + QPoint(30, 30) * earlier;
-        topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() - width())));
-        topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() - height())));
+        topLeft.setX(
+            std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() - width())));
+        topLeft.setY(
+            std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() - height())));
         move(topLeft);
     }
 }
@@ -188,9 +190,8 @@ void PlanWindow::closeEvent(QCloseEvent* event)
 
 bool PlanWindow::savePlan(const QString& proposedName, const QStringList& settings)
 {
-    const QString file = dialogs::saveFile(
-        this, {u"保存"_s, u"文本文件(*.txt)|*.txt"_s, u"txt"_s, folder_.attachmentsFolder(),
-               proposedName});
+    const QString file = dialogs::saveFile(this, {u"保存"_s, u"文本文件(*.txt)|*.txt"_s, u"txt"_s,
+                                                  folder_.attachmentsFolder(), proposedName});
     if (file.isEmpty())
         return false;
     std::vector<std::string> settingLines;
@@ -216,9 +217,8 @@ bool PlanWindow::savePlan(const QString& proposedName, const QStringList& settin
 std::optional<LoadedPlan> PlanWindow::loadPlan(const QString& proposedName, int settingsCount,
                                                int columns)
 {
-    const QString file = dialogs::openFile(
-        this, {u"载入"_s, u"文本文件(*.txt)|*.txt"_s, u"txt"_s, folder_.attachmentsFolder(),
-               proposedName});
+    const QString file = dialogs::openFile(this, {u"载入"_s, u"文本文件(*.txt)|*.txt"_s, u"txt"_s,
+                                                  folder_.attachmentsFolder(), proposedName});
     if (file.isEmpty())
         return std::nullopt;
     QByteArray bytes;

@@ -9,8 +9,8 @@
 
 #include "invest/plan.h"
 #include "invest/plan_file.h"
-#include "widgets/report_layout.h"
 #include "store/program_folder.h"
+#include "widgets/report_layout.h"
 
 class QLabel;
 class QLineEdit;
@@ -53,8 +53,7 @@ protected:
     // Save: the settings texts and the grid; "成功保存！" after a complete write.
     bool savePlan(const QString& proposedName, const QStringList& settings);
     // Load: the chosen file, parsed; nothing when cancelled or unreadable.
-    std::optional<LoadedPlan> loadPlan(const QString& proposedName, int settingsCount,
-                                       int columns);
+    std::optional<LoadedPlan> loadPlan(const QString& proposedName, int settingsCount, int columns);
     void printPlan(ReportLayout layout, const QString& title, const QString& settingsLine);
 
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "invest/plan_bounds.h"
-#include "widgets/text_table_model.h"
-#include "widgets/table_report.h"
 #include "widgets/dialogs.h"
+#include "widgets/table_report.h"
+#include "widgets/text_table_model.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +14,7 @@ namespace pickora::ui {
 
 QStringList planHeaders()
 {
-    return {u"投注期号"_s, u"投注倍数"_s, u"当期投注"_s, u"当期总投入"_s,
+    return {u"投注期号"_s, u"投注倍数"_s,   u"当期投注"_s,     u"当期总投入"_s,
             u"当期中奖"_s, u"当期净利润"_s, u"当期利润率(%)"_s};
 }
 
@@ -109,20 +109,22 @@ void Tfrmgudingjihua::btnloadClick()
     std::int64_t periods = 0;
     if (plan->missingSettings || !parseWholeNumber(plan->settings[4], periods) || periods < 1
         || periods > kMaxPeriods) {
-        dialogs::error(this, u"这不是一个投资计划文件：投注期数不是 1 到 %1 之间的整数。"_s.arg(kMaxPeriods));
+        dialogs::error(
+            this, u"这不是一个投资计划文件：投注期数不是 1 到 %1 之间的整数。"_s.arg(kMaxPeriods));
         return;
     }
     if (static_cast<std::int64_t>(plan->cells.size()) > periods) {
-        dialogs::error(this, u"文件中的计划有 %1 期，超过了它的投注期数 %2。"_s.arg(plan->cells.size())
-                                 .arg(periods));
+        dialogs::error(this,
+                       u"文件中的计划有 %1 期，超过了它的投注期数 %2。"_s.arg(plan->cells.size())
+                           .arg(periods));
         return;
     }
     if (const std::string problem = checkPlanRows(plan->rows); !problem.empty()) {
         dialogs::error(this, u"载入停止："_s + QString::fromStdString(problem));
         return;
     }
-    const QStringList names = {u"edtprekui"_s, u"edtlirun"_s, u"edtinofsin"_s, u"edtoutofsin"_s,
-                         u"edtdays"_s, u"edtjieduan"_s};
+    const QStringList names = {u"edtprekui"_s,   u"edtlirun"_s, u"edtinofsin"_s,
+                               u"edtoutofsin"_s, u"edtdays"_s,  u"edtjieduan"_s};
     for (std::size_t i = 0; i < plan->settings.size(); ++i)
         findChild<QLineEdit*>(names.at(static_cast<qsizetype>(i)))
             ->setText(QString::fromStdString(plan->settings[i]));
@@ -143,9 +145,10 @@ void Tfrmgudingjihua::btnloadClick()
 
 void Tfrmgudingjihua::print()
 {
-    const QString line = u"前期亏损:%1  预测利润:%2  单倍投入:%3  单注奖金:%4  投注天数:%5  打印日期:%6"_s
-                             .arg(edtprekui->text(), edtlirun->text(), edtinofsin->text(),
-                                  edtoutofsin->text(), edtdays->text(), reportDateToday());
+    const QString line =
+        u"前期亏损:%1  预测利润:%2  单倍投入:%3  单注奖金:%4  投注天数:%5  打印日期:%6"_s.arg(
+            edtprekui->text(), edtlirun->text(), edtinofsin->text(), edtoutofsin->text(),
+            edtdays->text(), reportDateToday());
     printPlan(ReportLayout::FixedPlan, u"固定投资计划表"_s, line);
 }
 

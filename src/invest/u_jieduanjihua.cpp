@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-#include "widgets/table_report.h"
 #include "widgets/dialogs.h"
+#include "widgets/table_report.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,10 +41,10 @@ bool Tfrmjieduanjihua::reportBadRow(int completeRows)
 
 void Tfrmjieduanjihua::print()
 {
-    const QString line = u"前期亏损:%1 预测利润:%2 单倍投入:%3 单注奖金:%4 投注天数:%5 阶段次数:%6 打印日期:%7"_s
-                             .arg(edtprekui->text(), edtlirun->text(), edtinofsin->text(),
-                                  edtoutofsin->text(), edtdays->text(), edtjieduan->text(),
-                                  reportDateToday());
+    const QString line =
+        u"前期亏损:%1 预测利润:%2 单倍投入:%3 单注奖金:%4 投注天数:%5 阶段次数:%6 打印日期:%7"_s
+            .arg(edtprekui->text(), edtlirun->text(), edtinofsin->text(), edtoutofsin->text(),
+                 edtdays->text(), edtjieduan->text(), reportDateToday());
     printPlan(ReportLayout::PhasedPlan, u"阶段投资计划表"_s, line);
 }
 

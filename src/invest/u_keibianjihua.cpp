@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "invest/plan_bounds.h"
-#include "widgets/text_table_model.h"
-#include "widgets/table_report.h"
 #include "widgets/dialogs.h"
+#include "widgets/table_report.h"
+#include "widgets/text_table_model.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +14,7 @@ namespace pickora::ui {
 
 QStringList variablePlanHeaders()
 {
-    return {u"投注期号"_s, u"投注倍数"_s, u"当期注数"_s,  u"当期投注"_s,
+    return {u"投注期号"_s,   u"投注倍数"_s, u"当期注数"_s,   u"当期投注"_s,
             u"当期总投入"_s, u"当期中奖"_s, u"当期净利润"_s, u"当期利润率(%)"_s};
 }
 
@@ -42,8 +42,8 @@ Tfrmkeibianjihua::Tfrmkeibianjihua(ProgramFolder folder, QWidget* parent)
 
 QStringList Tfrmkeibianjihua::settingsTexts() const
 {
-    return {edtprekui->text(), edtlirun->text(),  edtinofsin->text(),
-            edtoutofsin->text(), edtdays->text(), edtjushu->text()};
+    return {edtprekui->text(),   edtlirun->text(), edtinofsin->text(),
+            edtoutofsin->text(), edtdays->text(),  edtjushu->text()};
 }
 
 void Tfrmkeibianjihua::startBuilding()
@@ -119,7 +119,8 @@ void Tfrmkeibianjihua::btnjisuanClick()
     table_.push_back(next.rows.front());
     model_->appendRow(rowTexts(next.rows.front()));
     const auto count = static_cast<std::int64_t>(table_.size());
-    dialogs::information(this, u"平均每期净利润为:"_s + QString::number(columnAverage(table_, 6, count)));
+    dialogs::information(this,
+                         u"平均每期净利润为:"_s + QString::number(columnAverage(table_, 6, count)));
 }
 
 void Tfrmkeibianjihua::btnsaveClick()
@@ -139,16 +140,19 @@ void Tfrmkeibianjihua::btnloadClick()
     std::int64_t periods = 0;
     if (plan->missingSettings || !parseWholeNumber(plan->settings[4], periods) || periods < 1
         || periods > kMaxPeriods) {
-        dialogs::error(this, u"这不是一个投资计划文件：投注期数不是 1 到 %1 之间的整数。"_s.arg(kMaxPeriods));
+        dialogs::error(
+            this, u"这不是一个投资计划文件：投注期数不是 1 到 %1 之间的整数。"_s.arg(kMaxPeriods));
         return;
     }
     if (plan->failed) {
-        dialogs::error(this, u"载入停止：第 %1 期的数据不是有效的整数。"_s.arg(plan->rows.size() + 1));
+        dialogs::error(this,
+                       u"载入停止：第 %1 期的数据不是有效的整数。"_s.arg(plan->rows.size() + 1));
         return;
     }
     if (static_cast<std::int64_t>(plan->rows.size()) > periods) {
-        dialogs::error(this, u"文件中的计划有 %1 期，超过了它的投注期数 %2。"_s.arg(plan->rows.size())
-                                 .arg(periods));
+        dialogs::error(
+            this,
+            u"文件中的计划有 %1 期，超过了它的投注期数 %2。"_s.arg(plan->rows.size()).arg(periods));
         return;
     }
     if (const std::string problem = checkPlanRows(plan->rows); !problem.empty()) {
@@ -164,17 +168,18 @@ void Tfrmkeibianjihua::btnloadClick()
         rows.push_back(rowTexts(row));
     showTable(variablePlanHeaders(), std::move(rows));
     const auto count = static_cast<std::int64_t>(table_.size());
-    dialogs::information(this, u"平均每期净利润为:"_s + QString::number(columnAverage(table_, 6, count)));
+    dialogs::information(this,
+                         u"平均每期净利润为:"_s + QString::number(columnAverage(table_, 6, count)));
     // The loaded plan can be continued.
     startBuilding();
 }
 
 void Tfrmkeibianjihua::btnprintClick()
 {
-    const QString line = u"前期亏损:%1 预测利润:%2 单倍投入:%3 单注奖金:%4 投注天数:%5 本期注数:%6 打印日期:%7"_s
-                             .arg(edtprekui->text(), edtlirun->text(), edtinofsin->text(),
-                                  edtoutofsin->text(), edtdays->text(), edtjushu->text(),
-                                  reportDateToday());
+    const QString line =
+        u"前期亏损:%1 预测利润:%2 单倍投入:%3 单注奖金:%4 投注天数:%5 本期注数:%6 打印日期:%7"_s
+            .arg(edtprekui->text(), edtlirun->text(), edtinofsin->text(), edtoutofsin->text(),
+                 edtdays->text(), edtjushu->text(), reportDateToday());
     printPlan(ReportLayout::VariablePlan, u"可变投资计划表"_s, line);
 }
 

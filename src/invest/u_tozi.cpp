@@ -24,8 +24,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <tuple>
 
@@ -46,7 +46,10 @@ namespace {
 
 const QString kNoList = u"请生成号码！"_s;
 
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QTableView* makeGrid(QWidget* parent, const QString& name, TextTableModel* model)
 {
@@ -71,7 +74,7 @@ QWidget* labelled(QWidget* parent, const QString& caption, QWidget* content)
 
 QStringList resultHeaders()
 {
-    return {u"投注时间"_s, u"投注倍数"_s, u"当期投注"_s, u"当期总投入"_s,
+    return {u"投注时间"_s, u"投注倍数"_s,   u"当期投注"_s,     u"当期总投入"_s,
             u"当期中奖"_s, u"当期净利润"_s, u"当期利润率(%)"_s};
 }
 
@@ -157,7 +160,8 @@ Tfrmtozi::Tfrmtozi(DrawStore& store, ProgramFolder folder, QWidget* parent)
     auto* typeRow = new QHBoxLayout(optzhuzhi);
     typeRow->setContentsMargins(6, 2, 6, 2);
     for (int i = 0; i < kPlayTypeCount; ++i) {
-        auto* option = new QRadioButton(fromUtf8(playTypeCaption(static_cast<PlayType>(i))), optzhuzhi);
+        auto* option =
+            new QRadioButton(fromUtf8(playTypeCaption(static_cast<PlayType>(i))), optzhuzhi);
         option->setObjectName(u"optzhuzhi%1"_s.arg(i));
         playTypes_->addButton(option, i);
         typeRow->addWidget(option);
@@ -165,7 +169,8 @@ Tfrmtozi::Tfrmtozi(DrawStore& store, ProgramFolder folder, QWidget* parent)
     playTypes_->button(0)->setChecked(true);
     connect(playTypes_, &QButtonGroup::idClicked, this, [this] { optzhuzhiClick(); });
 
-    const auto button = [this](const char* name, const QString& caption, void (Tfrmtozi::*handler)()) {
+    const auto button = [this](const char* name, const QString& caption,
+                               void (Tfrmtozi::*handler)()) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QLatin1StringView(name));
         connect(b, &QPushButton::clicked, this, handler);
@@ -384,8 +389,9 @@ void Tfrmtozi::showGapTable()
     rows.reserve(static_cast<std::size_t>(gapTable_.size()));
     for (int i = 0; i < gapTable_.size(); ++i)
         rows.push_back({QString::number(gapTable_.issues[static_cast<std::size_t>(i)]),
-                        gapTable_.isHit(i) ? u"●"_s
-                                           : QString::number(gapTable_.gaps[static_cast<std::size_t>(i)])});
+                        gapTable_.isHit(i)
+                            ? u"●"_s
+                            : QString::number(gapTable_.gaps[static_cast<std::size_t>(i)])});
     gapModel_->setTable({u"记录期号"_s, u"中奖间隔"_s}, std::move(rows));
     resizeColumns();
     grdsep->scrollToBottom();
@@ -436,7 +442,8 @@ std::optional<SimulationSettings> Tfrmtozi::readSimulationSettings()
     SimulationSettings s;
     std::int64_t bets = 0;
     for (const auto& [edit, name, target] :
-         {std::tuple{edtlirun, u"预期利润"_s, &s.profitRate}, std::tuple{edtjushu, u"单倍注数"_s, &bets},
+         {std::tuple{edtlirun, u"预期利润"_s, &s.profitRate},
+          std::tuple{edtjushu, u"单倍注数"_s, &bets},
           std::tuple{edtoutofsin, u"单注奖金"_s, &s.unitPrize},
           std::tuple{edtsinmax, u"单期最大投入"_s, &s.maxStake},
           std::tuple{edtallmax, u"累计最大投入"_s, &s.maxTotal}}) {
@@ -494,8 +501,8 @@ void Tfrmtozi::showSimulation()
     for (const SimulationResultRow& result : simulation_.rows) {
         const RunRow& r = result.row;
         rows.push_back({QString::number(r.period), QString::number(r.multiplier),
-                        QString::number(r.stake), QString::number(r.total), QString::number(r.prize),
-                        QString::number(r.net), QString::number(r.rate)});
+                        QString::number(r.stake), QString::number(r.total),
+                        QString::number(r.prize), QString::number(r.net), QString::number(r.rate)});
         // The money that really moved in this run: its prize when won, less what it staked (its
         // total without the loss carried in, which was counted when it was lost).
         cash += (result.won ? r.prize : 0) - (r.total - result.carried);
@@ -528,8 +535,8 @@ void Tfrmtozi::showSimulation()
 
 void Tfrmtozi::setSearchLock(bool locked)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{btnala, btnfilt, btnclear, btnclose, tlbtnsave,
-                                                      tlbtnload, tlbtnprint, grptozi})
+    for (QWidget* w : std::initializer_list<QWidget*>{btnala, btnfilt, btnclear, btnclose,
+                                                      tlbtnsave, tlbtnload, tlbtnprint, grptozi})
         w->setEnabled(!locked);
 }
 
@@ -750,7 +757,8 @@ std::vector<std::pair<QString, QString>> Tfrmtozi::settingsPageLines() const
 {
     return {
         {u"观察间隔数："_s + comsepindex->currentText(), u"单期最大投入："_s + edtsinmax->text()},
-        {u"观察间隔连续次数："_s + comsepnum->currentText(), u"累计最大投入："_s + edtallmax->text()},
+        {u"观察间隔连续次数："_s + comsepnum->currentText(),
+         u"累计最大投入："_s + edtallmax->text()},
         {u"中出后间隔数："_s + comtozisep->currentText(), u"单倍注数："_s + edtjushu->text()},
         {u"连续投入期数："_s + comtozirep->currentText(), u"单注奖金："_s + edtoutofsin->text()},
         {u"总体赢余："_s + edtallwin->text(), u"预期利润："_s + edtlirun->text()},
@@ -761,12 +769,16 @@ std::vector<std::pair<QString, QString>> Tfrmtozi::settingsPageLines() const
 
 void Tfrmtozi::mnucodeprintClick()
 {
-    printTableReport(this, {ReportLayout::InvestmentList, listTitle(),
-                            u"共%1注 打印日期:%2"_s.arg(codeModel_->rowCount()).arg(reportDateToday()),
-                            codeModel_->headers(), codeModel_->rows()});
+    printTableReport(this,
+                     {ReportLayout::InvestmentList, listTitle(),
+                      u"共%1注 打印日期:%2"_s.arg(codeModel_->rowCount()).arg(reportDateToday()),
+                      codeModel_->headers(), codeModel_->rows()});
 }
 
-void Tfrmtozi::mnusetprintClick() { printSettingsPage(this, {settingsTitle(), settingsPageLines()}); }
+void Tfrmtozi::mnusetprintClick()
+{
+    printSettingsPage(this, {settingsTitle(), settingsPageLines()});
+}
 
 void Tfrmtozi::closeEvent(QCloseEvent* event)
 {

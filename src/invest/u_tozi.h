@@ -32,7 +32,7 @@ class DrawStore;
 class RandomSource;
 class Ttozithread;
 struct InvestmentSettingsFile;
-}
+} // namespace pickora
 
 namespace pickora::ui {
 

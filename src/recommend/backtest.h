@@ -23,14 +23,14 @@ enum class NumberFormat { TwoDigits, Plain };
 
 // What differs between the methods' windows.
 struct MethodTraits {
-    std::string_view caption;     // the window caption (UTF-8)
-    std::string_view memoLabel;   // the label over the summary memo
+    std::string_view caption;   // the window caption (UTF-8)
+    std::string_view memoLabel; // the label over the summary memo
     NumberFormat format;
     // A row the method does not evaluate still shows hit count "0" and counts in the summary
     // (only the first row of the interval rebound).
     bool unevaluatedHitsZero;
-    bool hasDistribution;         // the "历史中奖次数图表" chart
-    bool shortSummary;            // "最大中奖个数：" max " 最小中奖个数：" min
+    bool hasDistribution; // the "历史中奖次数图表" chart
+    bool shortSummary;    // "最大中奖个数：" max " 最小中奖个数：" min
 };
 const MethodTraits& methodTraits(RecommendMethod method);
 
@@ -42,13 +42,13 @@ std::string drawnText(const Draw& draw, int pickCount);
 int hitCount(const Draw& draw, int pickCount, std::span<const int> numbers);
 
 struct BacktestRow {
-    std::string issue;  // decimal
-    std::string drawn;  // drawnText
-    std::string bet;    // the recommendation for this row, empty where not evaluated
-    std::string hits;   // the hit count, empty (or "0", see MethodTraits) where not evaluated
+    std::string issue; // decimal
+    std::string drawn; // drawnText
+    std::string bet;   // the recommendation for this row, empty where not evaluated
+    std::string hits;  // the hit count, empty (or "0", see MethodTraits) where not evaluated
     bool evaluated = false;
-    int hitCount = 0;   // 0 where not evaluated
-    int betSize = 0;    // how many numbers were recommended
+    int hitCount = 0; // 0 where not evaluated
+    int betSize = 0;  // how many numbers were recommended
 };
 
 // The summary over the method's range and the chance comparison over the evaluated rows.
@@ -62,8 +62,8 @@ struct BacktestSummary {
 };
 
 struct Backtest {
-    std::vector<BacktestRow> rows;  // one per draw, history order
-    std::vector<int> distribution;  // HitDistribution: evaluated rows with h = 0 … k hits
+    std::vector<BacktestRow> rows; // one per draw, history order
+    std::vector<int> distribution; // HitDistribution: evaluated rows with h = 0 … k hits
     BacktestSummary summary;
 };
 

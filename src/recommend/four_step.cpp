@@ -34,7 +34,8 @@ std::vector<int> selected(const std::vector<bool>& flags)
 } // namespace
 
 FourStep::FourStep(std::span<const Draw> draws, int totalNumbers, int pickCount)
-    : draws_(draws), totalNumbers_(totalNumbers), stride_(static_cast<std::size_t>(totalNumbers) + 1)
+    : draws_(draws), totalNumbers_(totalNumbers),
+      stride_(static_cast<std::size_t>(totalNumbers) + 1)
 {
     prefix_.assign((draws.size() + 1) * stride_, 0);
     for (std::size_t t = 0; t < draws.size(); ++t) {
@@ -57,7 +58,9 @@ int FourStep::countIn(int from, int to, int n) const
     to = std::min(to, static_cast<int>(draws_.size()) - 1);
     if (to < from)
         return 0;
-    const auto at = [&](int t) { return prefix_[static_cast<std::size_t>(t) * stride_ + static_cast<std::size_t>(n)]; };
+    const auto at = [&](int t) {
+        return prefix_[static_cast<std::size_t>(t) * stride_ + static_cast<std::size_t>(n)];
+    };
     return at(to + 1) - at(from);
 }
 
@@ -123,7 +126,8 @@ Backtest fourStepBacktest(std::span<const Draw> draws, int totalNumbers, int pic
                        [&](int row) -> std::optional<std::vector<int>> {
                            if (row < first)
                                return std::nullopt;
-                           if (const std::optional<FourStepPick> pick = method.recommend(row, settings))
+                           if (const std::optional<FourStepPick> pick =
+                                   method.recommend(row, settings))
                                return pick->numbers;
                            return std::nullopt;
                        });

@@ -28,8 +28,8 @@ struct FourStepPick {
     std::vector<int> step2;        // the selection after step 2, ascending
     std::vector<int> step3;        // every number step 3 selects, ascending
     std::vector<int> step4Ranking;
-    std::vector<int> step4;        // every number step 4 selects, in step-4 rank order
-    std::vector<int> numbers;      // the recommendation, ascending
+    std::vector<int> step4;   // every number step 4 selects, in step-4 rank order
+    std::vector<int> numbers; // the recommendation, ascending
 };
 
 class FourStep {

@@ -48,7 +48,9 @@ IntervalReboundPick IntervalRebound::recommend(int target,
         }
 
     // Exchange sort, ascending by counter; equal counters keep their places.
-    const auto counter = [&](int interval) { return pick.counters[static_cast<std::size_t>(interval - 1)]; };
+    const auto counter = [&](int interval) {
+        return pick.counters[static_cast<std::size_t>(interval - 1)];
+    };
     for (std::size_t a = 0; a + 1 < pick.ranking.size(); ++a)
         for (std::size_t b = a + 1; b < pick.ranking.size(); ++b)
             if (counter(pick.ranking[a]) > counter(pick.ranking[b]))

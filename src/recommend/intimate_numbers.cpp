@@ -84,14 +84,16 @@ std::optional<IntimatePick> IntimateNumbers::recommend(int target,
             // ends it before it contributes, so the latest s - 1 (all for s = 0) count. They are
             // the occurrences from draw `from` on: the running counts at T-1 less those at `from`.
             const std::vector<int>& list = occurrences_[static_cast<std::size_t>(x)];
-            const auto before = std::upper_bound(list.begin(), list.end(), target - 2) - list.begin();
+            const auto before =
+                std::upper_bound(list.begin(), list.end(), target - 2) - list.begin();
             int from = 0;
             if (settings.stageCount > 0) {
                 const auto counted = std::min<std::ptrdiff_t>(before, settings.stageCount - 1);
                 from = counted == 0 ? target - 1 : list[static_cast<std::size_t>(before - counted)];
             }
             for (int y = 1; y <= totalNumbers_; ++y)
-                counters[static_cast<std::size_t>(y)] = follows(target - 1, x, y) - follows(from, x, y);
+                counters[static_cast<std::size_t>(y)] =
+                    follows(target - 1, x, y) - follows(from, x, y);
         }
         for (std::size_t y = 1; y < entries; ++y)
             pick.totalCounters[y] += counters[y];
@@ -128,8 +130,7 @@ std::vector<std::vector<std::string>> intimatePositionTable(const IntimatePick& 
 {
     const std::size_t positions = pick.references.size();
     const std::size_t ranks = pick.totalRanking.size();
-    std::vector<std::vector<std::string>> table(ranks + 1,
-                                                std::vector<std::string>(positions + 1));
+    std::vector<std::vector<std::string>> table(ranks + 1, std::vector<std::string>(positions + 1));
     table[0][0] = "参照号码";
     for (std::size_t p = 0; p < positions; ++p)
         table[0][p + 1] = std::to_string(pick.references[p]);
@@ -149,7 +150,8 @@ Backtest intimateBacktest(std::span<const Draw> draws, int totalNumbers, int pic
     const IntimateNumbers method(draws, totalNumbers, pickCount);
     return runBacktest(RecommendMethod::IntimateNumbers, draws, pickCount, 1,
                        [&](int row) -> std::optional<std::vector<int>> {
-                           if (const std::optional<IntimatePick> pick = method.recommend(row, settings))
+                           if (const std::optional<IntimatePick> pick =
+                                   method.recommend(row, settings))
                                return pick->numbers;
                            return std::nullopt;
                        });

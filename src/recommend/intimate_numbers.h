@@ -14,9 +14,9 @@
 namespace pickora {
 
 struct IntimateSettings {
-    bool overall = true;  // "总体位置" (true) or "各个位置"
-    int selectCount = 5;  // M: how many numbers each ranking gives
-    int stageCount = 7;   // s: the walk stops at the s-th occurrence; 0 ("全部期数") never
+    bool overall = true; // "总体位置" (true) or "各个位置"
+    int selectCount = 5; // M: how many numbers each ranking gives
+    int stageCount = 7;  // s: the walk stops at the s-th occurrence; 0 ("全部期数") never
 };
 
 struct IntimatePick {
@@ -25,7 +25,7 @@ struct IntimatePick {
     std::vector<int> totalCounters;                 // [y]
     std::vector<std::vector<int>> positionRankings; // per position, the N numbers ranked
     std::vector<int> totalRanking;
-    std::vector<int> numbers;                       // the recommendation, ascending
+    std::vector<int> numbers; // the recommendation, ascending
 };
 
 class IntimateNumbers {
@@ -43,7 +43,8 @@ private:
     int follows(int t, int x, int y) const
     {
         const auto entries = static_cast<std::size_t>(totalNumbers_) + 1;
-        return follows_[(static_cast<std::size_t>(t) * entries + static_cast<std::size_t>(x)) * entries
+        return follows_[(static_cast<std::size_t>(t) * entries + static_cast<std::size_t>(x))
+                            * entries
                         + static_cast<std::size_t>(y)];
     }
 

@@ -201,8 +201,8 @@ void RecommendWindow::btngenClick()
     const std::optional<std::vector<int>> numbers = generate();
     if (!numbers)
         return;
-    edtcurcode->setText(fromUtf8(outputText(comcurqi->currentText().toStdString(), *numbers,
-                                            methodTraits(method_).format)));
+    edtcurcode->setText(fromUtf8(
+        outputText(comcurqi->currentText().toStdString(), *numbers, methodTraits(method_).format)));
 }
 
 void RecommendWindow::btntongjiClick() { showBacktest(); }
@@ -222,10 +222,11 @@ void RecommendWindow::showBacktest()
     table.reserve(static_cast<std::size_t>(rows - shownFrom_));
     for (int i = shownFrom_; i < rows; ++i) {
         const BacktestRow& row = backtest_.rows[static_cast<std::size_t>(i)];
-        table.push_back({fromUtf8(row.issue), fromUtf8(row.drawn), fromUtf8(row.bet),
-                         fromUtf8(row.hits)});
+        table.push_back(
+            {fromUtf8(row.issue), fromUtf8(row.drawn), fromUtf8(row.bet), fromUtf8(row.hits)});
     }
-    model_->setTable({u"记录期号"_s, u"开奖号码"_s, u"投注号码"_s, u"中奖个数"_s}, std::move(table));
+    model_->setTable({u"记录期号"_s, u"开奖号码"_s, u"投注号码"_s, u"中奖个数"_s},
+                     std::move(table));
     applyColumnWidths();
     tabhistory->scrollToBottom();
 

@@ -22,7 +22,7 @@ namespace pickora {
 class DrawStore;
 class DrawHistory;
 struct LotteryProfile;
-}
+} // namespace pickora
 
 namespace pickora::ui {
 

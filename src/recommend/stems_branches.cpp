@@ -16,7 +16,8 @@ constexpr std::array<std::string_view, 12> kBranches = {"子", "丑", "寅", "�
 constexpr std::array<int, 10> kStemGroups = {3, 3, 2, 2, 5, 5, 4, 4, 1, 1};
 constexpr std::array<int, 12> kBranchGroups = {1, 5, 3, 3, 5, 2, 2, 5, 4, 4, 5, 1};
 // Per group 1 … 5 (index 0 unused): its two digits and A, B, C.
-constexpr std::array<std::array<int, 2>, 6> kDigits = {{{0, 0}, {1, 6}, {2, 7}, {3, 8}, {4, 9}, {5, 0}}};
+constexpr std::array<std::array<int, 2>, 6> kDigits = {
+    {{0, 0}, {1, 6}, {2, 7}, {3, 8}, {4, 9}, {5, 0}}};
 constexpr std::array<int, 6> kGenerates = {0, 3, 5, 2, 1, 4};
 constexpr std::array<int, 6> kGeneratedFrom = {0, 4, 3, 1, 5, 2};
 constexpr std::array<int, 6> kOvercomes = {0, 2, 4, 5, 3, 1};
@@ -176,19 +177,19 @@ std::optional<Date> targetDate(std::span<const std::string> dates, int target,
 Backtest stemsBranchesBacktest(std::span<const Draw> draws, std::span<const std::string> dates,
                                int totalNumbers, int pickCount, bool additional)
 {
-    return runBacktest(RecommendMethod::StemsBranches, draws, pickCount, 0,
-                       [&](int row) -> std::optional<std::vector<int>> {
-                           if (static_cast<std::size_t>(row) >= dates.size())
-                               return std::nullopt;
-                           const std::optional<Date> date = parseDate(dates[static_cast<std::size_t>(row)]);
-                           if (!date)
-                               return std::nullopt;
-                           const std::optional<StemBranch> sb = stemBranchOf(*date);
-                           if (!sb)
-                               return std::nullopt;
-                           return patternNumbers(digitPattern(sb->stem, sb->branch, additional),
-                                                 totalNumbers);
-                       });
+    return runBacktest(
+        RecommendMethod::StemsBranches, draws, pickCount, 0,
+        [&](int row) -> std::optional<std::vector<int>> {
+            if (static_cast<std::size_t>(row) >= dates.size())
+                return std::nullopt;
+            const std::optional<Date> date = parseDate(dates[static_cast<std::size_t>(row)]);
+            if (!date)
+                return std::nullopt;
+            const std::optional<StemBranch> sb = stemBranchOf(*date);
+            if (!sb)
+                return std::nullopt;
+            return patternNumbers(digitPattern(sb->stem, sb->branch, additional), totalNumbers);
+        });
 }
 
 } // namespace pickora

@@ -45,9 +45,9 @@ std::optional<int> branchIndex(std::string_view name);
 // The phase groups 1 … 5 (water, fire, wood, metal, earth) and their relations.
 int stemGroup(int stem);
 int branchGroup(int branch);
-int generatedBy(int group);  // A(g): the group g generates
-int generating(int group);   // B(g): the group that generates g
-int overcomeBy(int group);   // C(g): the group g overcomes
+int generatedBy(int group); // A(g): the group g generates
+int generating(int group);  // B(g): the group that generates g
+int overcomeBy(int group);  // C(g): the group g overcomes
 
 using DigitPattern = std::array<bool, 10>; // one flag per last digit 0 … 9
 

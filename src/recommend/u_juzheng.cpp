@@ -15,9 +15,9 @@
 #include <QScreen>
 #include <QTableView>
 
-#include "widgets/text_table_model.h"
-#include "widgets/dialogs.h"
 #include "store/text_files.h"
+#include "widgets/dialogs.h"
+#include "widgets/text_table_model.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +36,10 @@ QStringList numberItems(int from, int to)
     return items;
 }
 
-QString fromStd(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString fromStd(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 QString twoDigits(int n) { return QString::asprintf("%.2d", n); }
 
@@ -117,7 +120,7 @@ Tfrmjuzheng::Tfrmjuzheng(ProgramFolder folder, QWidget* parent)
 }
 
 QComboBox* Tfrmjuzheng::addList(const char* name, const char* labelName, const QString& label,
-                                 const QStringList& items, int current)
+                                const QStringList& items, int current)
 {
     auto* caption = new QLabel(label, this);
     caption->setObjectName(QLatin1StringView(labelName));
@@ -148,7 +151,8 @@ void Tfrmjuzheng::placeControls()
     lblcode->setGeometry(8, 6, x0 - 16, 20);
     tabcode->setGeometry(8, 28, x0 - 16, height() - 36);
     // Two columns of settings, each a label and its list; labels_ is in the same order.
-    const QList<QWidget*> fields = {comcainum, commainnum, comoknum, comdannum, combaonum, edtjushu};
+    const QList<QWidget*> fields = {comcainum, commainnum, comoknum,
+                                    comdannum, combaonum,  edtjushu};
     for (int i = 0; i < fields.size(); ++i) {
         const int x = x0 + (i % 2) * 186;
         const int y = 10 + (i / 2) * 32;
@@ -255,8 +259,7 @@ void Tfrmjuzheng::btngenClick()
     const int perLine = s.pick - s.bankers;
     const MatrixLines read = readMatrixLines(decodeGbkOrUtf8(bytes).toStdString(), s.base, perLine);
     if (read.badLine > 0) {
-        dialogs::error(this, u"旋转矩阵文件“%1”第 %2 行不能使用：%3"_s
-                                 .arg(name)
+        dialogs::error(this, u"旋转矩阵文件“%1”第 %2 行不能使用：%3"_s.arg(name)
                                  .arg(read.badLine)
                                  .arg(fromStd(read.problem)));
         return;
@@ -287,9 +290,9 @@ void Tfrmjuzheng::btnsaveClick()
         dialogs::error(this, u"号码表格为空，无法保存！"_s);
         return;
     }
-    const QString file = dialogs::saveFile(
-        this, {u"保存"_s, u"文本文件(*.txt)|*.txt"_s, u"txt"_s, folder_.attachmentsFolder(),
-               fromStd(betListFileName(settings()))});
+    const QString file = dialogs::saveFile(this, {u"保存"_s, u"文本文件(*.txt)|*.txt"_s, u"txt"_s,
+                                                  folder_.attachmentsFolder(),
+                                                  fromStd(betListFileName(settings()))});
     if (file.isEmpty())
         return;
     std::vector<std::vector<std::string>> cells;
@@ -316,7 +319,8 @@ TableReportRequest Tfrmjuzheng::printRequest() const
             bet += row.at(c) + u' ';
         rows.push_back({row.value(0), bet});
     }
-    const QString title = u"旋转矩阵%1投注号码"_s.arg(listMatrix_.isEmpty() ? QString() : u" "_s + listMatrix_ + u" "_s);
+    const QString title = u"旋转矩阵%1投注号码"_s.arg(
+        listMatrix_.isEmpty() ? QString() : u" "_s + listMatrix_ + u" "_s);
     const QString line = u"共%1注 打印日期:%2"_s.arg(rows.size()).arg(reportDateToday());
     return {ReportLayout::TotalFilter, title, line, {u"序号"_s, u"投注号码"_s}, std::move(rows)};
 }

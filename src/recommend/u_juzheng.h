@@ -6,8 +6,8 @@
 #include <QWidget>
 
 #include "recommend/wheel_bets.h"
-#include "widgets/table_report.h"
 #include "store/program_folder.h"
+#include "widgets/table_report.h"
 
 class QButtonGroup;
 class QComboBox;

@@ -22,7 +22,10 @@ namespace {
 constexpr int kEachPosition = 0; // "各个位置"
 constexpr int kOverall = 1;      // "总体位置"
 
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 } // namespace
 
@@ -98,7 +101,8 @@ void Tfrmqingmi::optselClick()
 
 Backtest Tfrmqingmi::computeBacktest() const
 {
-    return intimateBacktest(history().draws, profile().totalNumbers, profile().pickCount, settings());
+    return intimateBacktest(history().draws, profile().totalNumbers, profile().pickCount,
+                            settings());
 }
 
 int Tfrmqingmi::firstChartRow() const { return settings().stageCount + 1; }

@@ -15,7 +15,10 @@ namespace pickora::ui {
 
 namespace {
 
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QLabel* sentence(QWidget* parent, const QString& name, const QString& text)
 {
@@ -78,7 +81,8 @@ FourStepSettings Tfrmsibu::settings() const
 
 Backtest Tfrmsibu::computeBacktest() const
 {
-    return fourStepBacktest(history().draws, profile().totalNumbers, profile().pickCount, settings());
+    return fourStepBacktest(history().draws, profile().totalNumbers, profile().pickCount,
+                            settings());
 }
 
 int Tfrmsibu::firstShownRow() const { return fourStepFirstShownRow(settings()); }
@@ -89,9 +93,9 @@ std::optional<std::vector<int>> Tfrmsibu::generate()
     const FourStep method(history().draws, profile().totalNumbers, profile().pickCount);
     const std::optional<FourStepPick> pick = method.recommend(target(), s);
     if (!pick) {
-        dialogs::error(this, u"所选投注期之前的开奖号码不足%1期，无法按四步选号！请选择更靠后的投注期，"
-                             "或减小第一步的期数。"_s
-                                 .arg(FourStep::firstTarget(s)));
+        dialogs::error(this,
+                       u"所选投注期之前的开奖号码不足%1期，无法按四步选号！请选择更靠后的投注期，"
+                       "或减小第一步的期数。"_s.arg(FourStep::firstTarget(s)));
         return std::nullopt;
     }
     edtcode1->setText(fromUtf8(listText(pick->step1, NumberFormat::TwoDigits)));

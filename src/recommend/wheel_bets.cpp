@@ -16,8 +16,8 @@ std::string matrixFileName(const WheelSettings& s)
 
 std::string betListFileName(const WheelSettings& s)
 {
-    const std::string tail = "中" + std::to_string(s.drawn) + "保" + std::to_string(s.guaranteed)
-                             + "投注号码.txt";
+    const std::string tail =
+        "中" + std::to_string(s.drawn) + "保" + std::to_string(s.guaranteed) + "投注号码.txt";
     const std::string head = "选" + wheelNumeral(s.pick) + "型";
     if (s.kind == WheelKind::Banker)
         return head + std::to_string(s.bankers) + "胆" + std::to_string(s.base) + "拖" + tail;

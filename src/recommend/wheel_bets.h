@@ -23,7 +23,8 @@ struct WheelSettings {
 // The matrix file under 旋转矩阵/: 选六型10码中6保5.txt; in "胆拖式" the file of the reduced
 // problem, m - d numbers per bet, r - d drawn and g - d guaranteed.
 std::string matrixFileName(const WheelSettings& s);
-// The proposed name of the saved list: 选六型10码中6保5投注号码.txt, 选六型1胆9拖中6保5投注号码.txt.
+// The proposed name of the saved list: 选六型10码中6保5投注号码.txt,
+// 选六型1胆9拖中6保5投注号码.txt.
 std::string betListFileName(const WheelSettings& s);
 
 struct MatrixLines {

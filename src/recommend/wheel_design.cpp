@@ -9,7 +9,8 @@ namespace pickora {
 
 std::string wheelNumeral(int n)
 {
-    static constexpr std::array<const char*, 7> numerals = {"一", "二", "三", "四", "五", "六", "七"};
+    static constexpr std::array<const char*, 7> numerals = {"一", "二", "三", "四",
+                                                            "五", "六", "七"};
     return n >= 1 && n <= 7 ? numerals[static_cast<std::size_t>(n - 1)] : "";
 }
 

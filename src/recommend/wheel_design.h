@@ -52,8 +52,8 @@ ParsedWheel parseWheelFile(std::string_view text, const WheelParams& p);
 
 struct WheelCheck {
     bool ok = false;
-    std::string problem;     // why the promise fails, for a person
-    WheelBet uncovered = 0;  // a drawn set no bet holds g of, when the bets are fine otherwise
+    std::string problem;    // why the promise fails, for a person
+    WheelBet uncovered = 0; // a drawn set no bet holds g of, when the bets are fine otherwise
     std::uint64_t subsetsChecked = 0;
 };
 // Checks the promise exhaustively: every bet has m positions within 1 … b, and for every r-subset

@@ -181,7 +181,7 @@ QString RecordSetModel::problemWith(const QVariantList& values) const
             const int number = text.toInt(&ok);
             if (!ok || number < 1 || number > 11)
                 return u"第 %1 个号码%2不对：号码必须是 1 到 11 之间的整数。"_s.arg(column,
-                                                                                   shown(text));
+                                                                                    shown(text));
         }
     }
     return {};
@@ -208,8 +208,8 @@ int RecordSetModel::post(QString& error)
             values[c] = text.toInt();
         else if (columns.at(c) == schema::kDateColumn && text.isEmpty())
             // A draw's date follows from its issue; fill it in when it was left empty.
-            values[c] = QString::fromStdString(
-                dateOfIssue(values.value(rows_.fieldIndex(schema::kIssueColumn)).toString().toStdString()));
+            values[c] = QString::fromStdString(dateOfIssue(
+                values.value(rows_.fieldIndex(schema::kIssueColumn)).toString().toStdString()));
         else
             values[c] = text;
     }

@@ -8,7 +8,6 @@
 #include <QTranslator>
 #include <QUrl>
 
-#include "widgets/dialogs.h"
 #include "shell/u_flash.h"
 #include "shell/u_main.h"
 #include "shell/web_addresses.h"
@@ -19,6 +18,7 @@
 #include "store/random_source.h"
 #include "store/u_datamod.h"
 #include "store/u_public.h"
+#include "widgets/dialogs.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,7 +29,8 @@ QTranslator* installChineseQtTexts(QApplication& app)
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     auto* translator = new QTranslator(&app);
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!translator->load(u"qtbase_zh_CN"_s, folder) || !QCoreApplication::installTranslator(translator)) {
+    if (!translator->load(u"qtbase_zh_CN"_s, folder)
+        || !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return nullptr;
     }
@@ -69,8 +70,9 @@ int runProgram(QApplication& app)
         main.setGeometry(screen->availableGeometry());
     main.showMaximized();
     if (!settingsProblems.isEmpty())
-        dialogs::warning(&main, u"“%1”中有不能用的内容，这些地址用默认值：\n"_s.arg(serviceSettingsFile(folder))
-                                    + settingsProblems.join(u'\n'));
+        dialogs::warning(
+            &main, u"“%1”中有不能用的内容，这些地址用默认值：\n"_s.arg(serviceSettingsFile(folder))
+                       + settingsProblems.join(u'\n'));
     return app.exec();
 }
 

@@ -8,8 +8,8 @@
 #include <QRadialGradient>
 #include <QScreen>
 
-#include "widgets/dialogs.h"
 #include "shell/credit_lines.h"
+#include "widgets/dialogs.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,8 +52,9 @@ protected:
             font.setPixelSize(static_cast<int>(radius * 0.62));
             painter.setFont(font);
             painter.setPen(b.colour.darker(130));
-            painter.drawText(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
-                             Qt::AlignCenter, QString::fromLatin1(b.number));
+            painter.drawText(
+                QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
+                Qt::AlignCenter, QString::fromLatin1(b.number));
         }
     }
 };
@@ -87,8 +88,8 @@ Tfrmabout::Tfrmabout(const ProgramFolder& folder, QWidget* parent)
     const struct {
         const char* name;
         QString initial;
-    } items[] = {{"lblauthor", u"作者："_s},   {"lblbanquan", u"版权所有："_s},
-                 {"lblweb", u"网址："_s},      {"lblqq", u"QQ："_s},
+    } items[] = {{"lblauthor", u"作者："_s},     {"lblbanquan", u"版权所有："_s},
+                 {"lblweb", u"网址："_s},        {"lblqq", u"QQ："_s},
                  {"lblphone1", u"客服电话："_s}, {"lblphone2", u"手机："_s},
                  {"lblmail", u"邮箱："_s}};
     int top = 30;

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "acquire/u_import.h"
-#include "widgets/dialogs.h"
 #include "shell/record_set_model.h"
 #include "store/history_export.h"
 #include "store/lottery_schema.h"
 #include "store/text_files.h"
+#include "widgets/dialogs.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,11 +34,11 @@ DbNavigator::DbNavigator(QWidget* parent) : QWidget(parent)
         QString hint;
     };
     const Item items[kButtons] = {
-        {"nbFirst", u"|◀"_s, u"首条记录"_s},   {"nbPrior", u"◀"_s, u"前面一条"_s},
-        {"nbNext", u"▶"_s, u"下面一条"_s},     {"nbLast", u"▶|"_s, u"最末记录"_s},
-        {"nbInsert", u"+"_s, u"添加记录"_s},   {"nbDelete", u"−"_s, u"删除记录"_s},
-        {"nbEdit", u"▲"_s, u"修改记录"_s},     {"nbPost", u"✔"_s, u"保存修改"_s},
-        {"nbCancel", u"✘"_s, u"取消修改"_s},   {"nbRefresh", u"↻"_s, u"刷新记录"_s}};
+        {"nbFirst", u"|◀"_s, u"首条记录"_s}, {"nbPrior", u"◀"_s, u"前面一条"_s},
+        {"nbNext", u"▶"_s, u"下面一条"_s},   {"nbLast", u"▶|"_s, u"最末记录"_s},
+        {"nbInsert", u"+"_s, u"添加记录"_s}, {"nbDelete", u"−"_s, u"删除记录"_s},
+        {"nbEdit", u"▲"_s, u"修改记录"_s},   {"nbPost", u"✔"_s, u"保存修改"_s},
+        {"nbCancel", u"✘"_s, u"取消修改"_s}, {"nbRefresh", u"↻"_s, u"刷新记录"_s}};
     for (int i = 0; i < kButtons; ++i) {
         auto* button = new QToolButton(this);
         button->setObjectName(QLatin1StringView(items[i].name));
@@ -304,7 +304,8 @@ void Tfrmdata::lstcaipiaoClick()
     // A row being added to the table shown is saved first; if it is refused, stay on it.
     if (!postPending()) {
         const QSignalBlocker blocker(lstcaipiao);
-        const QList<QListWidgetItem*> previous = lstcaipiao->findItems(shownLottery_, Qt::MatchExactly);
+        const QList<QListWidgetItem*> previous =
+            lstcaipiao->findItems(shownLottery_, Qt::MatchExactly);
         lstcaipiao->setCurrentItem(previous.value(0));
         return;
     }

@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "widgets/dialogs.h"
+#include "shell/credit_lines.h"
 #include "shell/jpeg_picture.h"
 #include "shell/tick_source.h"
-#include "shell/credit_lines.h"
+#include "widgets/dialogs.h"
 
 using namespace Qt::StringLiterals;
 

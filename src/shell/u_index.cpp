@@ -12,12 +12,12 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "widgets/dialogs.h"
 #include "store/db_engine.h"
 #include "store/draw_history.h"
 #include "store/lottery_schema.h"
 #include "store/u_datamod.h"
 #include "store/u_public.h"
+#include "widgets/dialogs.h"
 
 using namespace Qt::StringLiterals;
 

@@ -28,13 +28,13 @@
 #include "analysis/u_sandu.h"
 #include "analysis/u_yilou.h"
 #include "shell/advert_strip.h"
-#include "widgets/dialogs.h"
-#include "widgets/long_loop.h"
 #include "shell/u_index.h"
+#include "store/db_engine.h"
 #include "store/demo_database.h"
 #include "store/draw_history.h"
-#include "store/db_engine.h"
 #include "store/u_public.h"
+#include "widgets/dialogs.h"
+#include "widgets/long_loop.h"
 
 using namespace Qt::StringLiterals;
 
@@ -81,15 +81,13 @@ namespace {
 const QString kTitle = u"Karvo11选5Pickora"_s;
 
 // Menu items and tool bar buttons that need an open lottery.
-const QStringList kAnalysisItems = {u"mnucode"_s,    u"mnudaxiao"_s, u"mnujiou"_s,
-                                    u"mnuhei"_s,     u"mnukuadu"_s,  u"mnusandu"_s,
-                                    u"mnupiandu"_s,  u"mnuac"_s,     u"mnucongma"_s,
-                                    u"mnuqujian"_s};
+const QStringList kAnalysisItems = {u"mnucode"_s,   u"mnudaxiao"_s, u"mnujiou"_s,   u"mnuhei"_s,
+                                    u"mnukuadu"_s,  u"mnusandu"_s,  u"mnupiandu"_s, u"mnuac"_s,
+                                    u"mnucongma"_s, u"mnuqujian"_s};
 const QStringList kFilterItems = {
-    u"mnutotalfilt"_s, u"mnujuzheng"_s,    u"mnupiantai"_s,  u"mnuyilou"_s,
-    u"mnusep"_s,       u"mnuqingmi"_s,     u"mnuallcongma"_s, u"mnuallhei"_s,
-    u"mnuallpiantai"_s, u"mnuallgensui"_s, u"mnuganzhi"_s,   u"mnusibu"_s,
-    u"mnufushi"_s};
+    u"mnutotalfilt"_s, u"mnujuzheng"_s,   u"mnupiantai"_s, u"mnuyilou"_s,      u"mnusep"_s,
+    u"mnuqingmi"_s,    u"mnuallcongma"_s, u"mnuallhei"_s,  u"mnuallpiantai"_s, u"mnuallgensui"_s,
+    u"mnuganzhi"_s,    u"mnusibu"_s,      u"mnufushi"_s};
 const QStringList kLotteryToolButtons = {u"tlbpiantai"_s, u"tlbyilou"_s, u"tlbala"_s,
                                          u"tlbbiaozhun"_s, u"tlbbianwan"_s};
 
@@ -128,7 +126,8 @@ Tfrmmain::Tfrmmain(DrawStore& store, ProgramFolder folder, QUrl advertServer, QW
     lbldemo->setObjectName(u"lbldemo"_s);
     lbldemo->setStyleSheet(u"QLabel { color: #b00000; font-weight: bold; }"_s);
     statusBar()->addPermanentWidget(lbldemo);
-    // Every change of the rows shown (open, "标准走势", "变幻走势", a search, close) may change the mode.
+    // Every change of the rows shown (open, "标准走势", "变幻走势", a search, close) may change the
+    // mode.
     connect(&store_, &DrawStore::rowsChanged, this, &Tfrmmain::updateTrendModeNote);
     updateTrendModeNote();
 
@@ -181,7 +180,8 @@ QAction* Tfrmmain::addItem(QMenu* menu, const char* name, const QString& caption
 
 void Tfrmmain::onMenuItem(const QString& item, std::function<void()> handler)
 {
-    connect(menuItem(item), &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    connect(menuItem(item), &QAction::triggered, this,
+            [handler = std::move(handler)] { handler(); });
     wiredItems_.insert(item);
 }
 
@@ -215,13 +215,13 @@ void Tfrmmain::buildMenus()
     QMenu* analysis = bar->addMenu(u"数据分析(&A)"_s);
     analysis->setObjectName(u"mnuanalysis"_s);
     const QStringList analysisCaptions = {
-        u"开奖号码走势(&C)"_s, u"号码大小分析(&Z)"_s, u"号码奇偶分析(&J)"_s,
-        u"号码和值分析(&H)"_s, u"号码跨度分析(&k)"_s, u"号码散度分析(&S)"_s,
-        u"号码偏度分析(&P)"_s, u"号码AC值分析(&A)"_s, u"号码重码分析(&C)"_s,
-        u"号码区间分析(&Q)"_s};
+        u"开奖号码走势(&C)"_s, u"号码大小分析(&Z)"_s, u"号码奇偶分析(&J)"_s, u"号码和值分析(&H)"_s,
+        u"号码跨度分析(&k)"_s, u"号码散度分析(&S)"_s, u"号码偏度分析(&P)"_s, u"号码AC值分析(&A)"_s,
+        u"号码重码分析(&C)"_s, u"号码区间分析(&Q)"_s};
     for (int tab = 0; tab < analysisCaptions.size(); ++tab) {
         const QByteArray name = kAnalysisItems.at(tab).toLatin1();
-        addItem(analysis, name.constData(), analysisCaptions.at(tab), [this, tab] { selectTab(tab); });
+        addItem(analysis, name.constData(), analysisCaptions.at(tab),
+                [this, tab] { selectTab(tab); });
     }
 
     QMenu* filter = bar->addMenu(u"选号过滤(&S)"_s);
@@ -341,7 +341,10 @@ void Tfrmmain::registerViews()
     setViewFactory(9, [](DrawStore& s, QWidget* p) { return new Tfrmqujian(s, p); });
 }
 
-void Tfrmmain::setViewFactory(int tab, ViewFactory factory) { viewFactories_[tab] = std::move(factory); }
+void Tfrmmain::setViewFactory(int tab, ViewFactory factory)
+{
+    viewFactories_[tab] = std::move(factory);
+}
 
 QString Tfrmmain::openedCaption(const QString& name, const QString& position)
 {
@@ -375,10 +378,7 @@ void Tfrmmain::placeTabStrip()
     tabmain->setGeometry(left, tlbmain->height() - height, std::max(0, width), height);
 }
 
-void Tfrmmain::placeAdvertStrip()
-{
-    pan->move((imageback->width() - pan->width()) / 2, 200);
-}
+void Tfrmmain::placeAdvertStrip() { pan->move((imageback->width() - pan->width()) / 2, 200); }
 
 bool Tfrmmain::eventFilter(QObject* watched, QEvent* event)
 {

@@ -12,9 +12,9 @@
 
 #include "acquire/draw_download.h"
 #include "analysis/trend_mode.h"
-#include "widgets/tool_windows.h"
 #include "shell/u_index.h"
 #include "store/program_folder.h"
+#include "widgets/tool_windows.h"
 
 class QAction;
 class QLabel;

@@ -5,7 +5,6 @@
 #include <QUrl>
 
 #include "shell/desktop_links.h"
-#include "widgets/dialogs.h"
 #include "shell/u_about.h"
 #include "shell/u_data.h"
 #include "shell/u_main.h"
@@ -14,6 +13,7 @@
 #include "store/db_engine.h"
 #include "store/u_datamod.h"
 #include "store/u_public.h"
+#include "widgets/dialogs.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,8 +44,7 @@ void Tfrmmain::wireDataMenus()
     };
 
     const auto mnubackupClick = [this] {
-        const QString file =
-            dialogs::saveFile(this, databaseDialog(u"数据备份"_s, u"彩票数据"_s));
+        const QString file = dialogs::saveFile(this, databaseDialog(u"数据备份"_s, u"彩票数据"_s));
         if (file.isEmpty())
             return;
         // The open lottery stays open: the copy is a snapshot taken beside its connection.

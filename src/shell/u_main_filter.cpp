@@ -27,7 +27,8 @@ void Tfrmmain::wireFilterMenu()
     wireWindows({
         {u"mnuallhei"_s, u"Tfrmallhei"_s, [this] { return new Tfrmallhei(store_, this); }},
         {u"mnuallcongma"_s, u"Tfrmallcongma"_s, [this] { return new Tfrmallcongma(store_, this); }},
-        {u"mnuallpiantai"_s, u"Tfrmallpiantai"_s, [this] { return new Tfrmallpiantai(store_, this); }},
+        {u"mnuallpiantai"_s, u"Tfrmallpiantai"_s,
+         [this] { return new Tfrmallpiantai(store_, this); }},
         {u"mnuallgensui"_s, u"Tfrmallgensui"_s, [this] { return new Tfrmallgensui(store_, this); }},
     });
 

@@ -15,9 +15,12 @@ namespace pickora::ui {
 void Tfrmmain::wireInvestMenu()
 {
     wireWindows({
-        {u"mnugudingjihua"_s, u"Tfrmgudingjihua"_s, [this] { return new Tfrmgudingjihua(folder_, this); }},
-        {u"mnujieduanjihua"_s, u"Tfrmjieduanjihua"_s, [this] { return new Tfrmjieduanjihua(folder_, this); }},
-        {u"mnukeibianjihua"_s, u"Tfrmkeibianjihua"_s, [this] { return new Tfrmkeibianjihua(folder_, this); }},
+        {u"mnugudingjihua"_s, u"Tfrmgudingjihua"_s,
+         [this] { return new Tfrmgudingjihua(folder_, this); }},
+        {u"mnujieduanjihua"_s, u"Tfrmjieduanjihua"_s,
+         [this] { return new Tfrmjieduanjihua(folder_, this); }},
+        {u"mnukeibianjihua"_s, u"Tfrmkeibianjihua"_s,
+         [this] { return new Tfrmkeibianjihua(folder_, this); }},
         {u"mnutozi"_s, u"Tfrmtozi"_s, [this] { return new Tfrmtozi(store_, folder_, this); }},
     });
 }

@@ -15,13 +15,13 @@
 #include "analysis/u_fushi.h"
 #include "analysis/u_sercanshu.h"
 #include "filter/u_totalfilt.h"
-#include "widgets/dialogs.h"
-#include "widgets/long_loop.h"
 #include "shell/u_main.h"
 #include "store/db_engine.h"
-#include "store/transformed_history.h"
 #include "store/draw_history.h"
+#include "store/transformed_history.h"
 #include "store/u_public.h"
+#include "widgets/dialogs.h"
+#include "widgets/long_loop.h"
 
 using namespace Qt::StringLiterals;
 

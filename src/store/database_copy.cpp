@@ -77,8 +77,8 @@ int removeStaleCopies(const QString& target)
     const QString prefix = targetInfo.fileName() + QString::fromUtf16(kCopyInfix);
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-60);
     int removed = 0;
-    const QFileInfoList files
-        = targetInfo.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    const QFileInfoList files =
+        targetInfo.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& file : files) {
         // Our names only: the prefix, six characters QTemporaryFile chose, maybe "-journal".
         // (Compared as text: a wildcard filter would read "[" in a player's file name.)
@@ -129,7 +129,8 @@ void copyDatabase(const QString& source, const QString& target)
         const int finished = sqlite3_backup_finish(backup);
         if (stepped != SQLITE_DONE || finished != SQLITE_OK)
             throw db::DbError(u"复制数据库失败：%1\n%2"_s.arg(
-                source, QString::fromUtf8(sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished))));
+                source,
+                QString::fromUtf8(sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished))));
     }
     temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
                              | QFileDevice::ReadGroup | QFileDevice::ReadOther);
@@ -152,8 +153,8 @@ QString programDatabaseProblem(const QString& file)
     QString why;
     const std::optional<QStringList> check = columnTexts(db, "PRAGMA quick_check", why);
     if (!check || check->value(0) != u"ok"_s)
-        return u"这个文件不是数据库，或者已经损坏：%1\n%2"_s.arg(
-            file, check ? check->join(u'\n') : why);
+        return u"这个文件不是数据库，或者已经损坏：%1\n%2"_s.arg(file,
+                                                                 check ? check->join(u'\n') : why);
     const std::optional<QStringList> tables =
         columnTexts(db, "SELECT name FROM sqlite_master WHERE type = 'table'", why);
     if (!tables)

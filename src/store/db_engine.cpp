@@ -35,12 +35,12 @@ QString failureText(const QString& what, const QSqlError& error, const QString& 
     const int code = error.nativeErrorCode().toInt(&ok) & 0xff; // extended codes keep it low
     if (ok && code == kSqliteReadOnly)
         return u"无法保存改动：数据库文件“%1”是只读的。\n"
-               "请去掉这个文件的只读属性（或者换一个可以写入的数据库文件），然后再试。"_s
-            .arg(QDir::toNativeSeparators(file));
+               "请去掉这个文件的只读属性（或者换一个可以写入的数据库文件），然后再试。"_s.arg(
+                   QDir::toNativeSeparators(file));
     if (ok && code == kSqliteCantOpen)
         return u"无法保存改动：数据库所在的文件夹“%1”不能写入（保存改动时要在其中建立临时文件）。\n"
-               "请让这个文件夹可以写入（或者把程序放到可以写入的文件夹），然后再试。"_s
-            .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
+               "请让这个文件夹可以写入（或者把程序放到可以写入的文件夹），然后再试。"_s.arg(
+                   QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
     return u"%1\n%2"_s.arg(what, error.text());
 }
 
@@ -73,8 +73,7 @@ void DbConnection::open(const QString& databaseFile, EmptyFile empty)
     if (info.size() == 0 && empty == EmptyFile::Refuse)
         throw DbError(u"数据库文件“%1”是空的（0 字节），里面没有任何彩票。\n"
                       "请用“数据恢复”从备份恢复数据库；没有备份时，删除这个文件后重新启动本程序，"
-                      "程序会建立一个新的数据库。"_s
-                          .arg(QDir::toNativeSeparators(databaseFile)));
+                      "程序会建立一个新的数据库。"_s.arg(QDir::toNativeSeparators(databaseFile)));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name_);
         db.setDatabaseName(databaseFile);

@@ -71,7 +71,11 @@ public:
     int rowCount() const { return static_cast<int>(rows_.size()); }
     int position() const { return position_; }
     void first() { position_ = 0; }
-    void next() { if (position_ < rowCount()) ++position_; }
+    void next()
+    {
+        if (position_ < rowCount())
+            ++position_;
+    }
     void last() { position_ = rowCount() - 1; }
     void moveTo(int row) { position_ = row; }
     bool eof() const { return position_ < 0 || position_ >= rowCount(); }

@@ -51,12 +51,11 @@ int fillDatabase(const QString& file)
         writeMarker(connection);
         for (qsizetype i = 0; i < lotteries.size(); ++i) {
             const DemoLottery& demo = kDemoLotteries[i];
-            const QString insert =
-                u"INSERT INTO %1 (%2, \"1\", \"2\", \"3\", \"4\", \"5\", %3) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?)"_s
-                    .arg(db::quoteIdentifier(schema::numberTable(lotteries[i])),
-                         db::quoteIdentifier(schema::kIssueColumn),
-                         db::quoteIdentifier(schema::kDateColumn));
+            const QString insert = u"INSERT INTO %1 (%2, \"1\", \"2\", \"3\", \"4\", \"5\", %3) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?)"_s.arg(
+                                       db::quoteIdentifier(schema::numberTable(lotteries[i])),
+                                       db::quoteIdentifier(schema::kIssueColumn),
+                                       db::quoteIdentifier(schema::kDateColumn));
             for (const StoredDraw& draw :
                  makeDemoDraws(kDemoDrawsPerLottery, demo.drawsPerDay, kLastDay, demo.seed)) {
                 QVariantList values{QString::fromStdString(draw.issueText)};

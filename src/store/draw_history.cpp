@@ -9,9 +9,12 @@ namespace pickora {
 std::string_view positionText(DrawPosition p)
 {
     switch (p) {
-    case DrawPosition::Front: return "前三";
-    case DrawPosition::Middle: return "中三";
-    case DrawPosition::Back: return "后三";
+    case DrawPosition::Front:
+        return "前三";
+    case DrawPosition::Middle:
+        return "中三";
+    case DrawPosition::Back:
+        return "后三";
     }
     return {};
 }
@@ -105,8 +108,7 @@ DrawHistory buildDrawHistory(std::span<const StoredDraw> stored, DrawPosition po
             draw.numbers[j] = n;
         }
         history.dates.push_back(dateOfIssue(s.issueText));
-        history.rows.push_back(
-            makeTrendRow(draw.issue, std::span(draw.numbers.data(), pickCount)));
+        history.rows.push_back(makeTrendRow(draw.issue, std::span(draw.numbers.data(), pickCount)));
         history.draws.push_back(draw);
     }
     return history;

@@ -55,9 +55,9 @@ class DrawHistory {
 public:
     int pickCount = 3;
     int totalNumbers = 11;
-    std::vector<Draw> draws;         // oldest first
-    std::vector<std::string> dates;  // "20yy-mm-dd"
-    std::vector<TrendRow> rows;      // stored or transformed, whichever mode is in force
+    std::vector<Draw> draws;        // oldest first
+    std::vector<std::string> dates; // "20yy-mm-dd"
+    std::vector<TrendRow> rows;     // stored or transformed, whichever mode is in force
 
     int count() const { return static_cast<int>(draws.size()); }
     int rowColumnCount() const { return totalNumbers + 3; }

@@ -19,10 +19,10 @@ void createLotteryTables(const db::DbConnection& connection, const LotteryOption
 {
     using db::quoteIdentifier;
     const QString numbers = quoteIdentifier(schema::numberTable(options.name));
-    connection.exec(u"CREATE TABLE %1 (%2 VARCHAR(8), \"1\" INTEGER, \"2\" INTEGER, "
-                    "\"3\" INTEGER, \"4\" INTEGER, \"5\" INTEGER, %3 VARCHAR(10))"_s
-                        .arg(numbers, quoteIdentifier(schema::kIssueColumn),
-                             quoteIdentifier(schema::kDateColumn)));
+    connection.exec(
+        u"CREATE TABLE %1 (%2 VARCHAR(8), \"1\" INTEGER, \"2\" INTEGER, "
+        "\"3\" INTEGER, \"4\" INTEGER, \"5\" INTEGER, %3 VARCHAR(10))"_s.arg(
+            numbers, quoteIdentifier(schema::kIssueColumn), quoteIdentifier(schema::kDateColumn)));
     // The ordered select by issue is the only query the tables see often.
     connection.exec(u"CREATE INDEX %1 ON %2 (%3)"_s.arg(
         quoteIdentifier(schema::numberTable(options.name) + u"_期号"_s), numbers,

@@ -6,8 +6,7 @@
 
 namespace pickora {
 
-ProgramFolder::ProgramFolder(const QString& root)
-    : root_(QDir(root).absolutePath())
+ProgramFolder::ProgramFolder(const QString& root) : root_(QDir(root).absolutePath())
 {
     if (!root_.endsWith(u'/'))
         root_ += u'/';

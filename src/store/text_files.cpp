@@ -32,8 +32,7 @@ QString fileNamePart(const QString& text)
     QString name;
     name.reserve(text.size());
     for (const QChar c : text)
-        if (c.unicode() >= 0x20 && c.unicode() != 0x7F
-            && !QStringView(u"/\\:*?\"<>|").contains(c))
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7F && !QStringView(u"/\\:*?\"<>|").contains(c))
             name += c;
     // Dropping separators may join dots into a new "..": repeat until none is left.
     while (name.contains(u".."))

@@ -39,9 +39,9 @@ struct Ranking {
 struct TransformedHistory {
     Permutation permutation;
     int windowLength = 0;
-    std::vector<Draw> draws;  // issue and the ranks of the draw's labels, ascending
-    Ranking finalRanking;     // after the newest draw: ranks the labels of the next draw
-    int nextIndex = 0;        // index of the next draw (= the number of draws)
+    std::vector<Draw> draws; // issue and the ranks of the draw's labels, ascending
+    Ranking finalRanking;    // after the newest draw: ranks the labels of the next draw
+    int nextIndex = 0;       // index of the next draw (= the number of draws)
 
     // L(x, i) = ((perm[x] + i) mod N) + 1
     int label(int number, int drawIndex) const;

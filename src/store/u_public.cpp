@@ -99,7 +99,7 @@ void DrawStore::applyTransform(const TransformParameters& parameters)
 {
     transformedMode_ = true;
     transformed_ = transformHistory(history_.draws, profile_.totalNumbers, profile_.pickCount,
-                                   parameters.permutation, parameters.windowLength);
+                                    parameters.permutation, parameters.windowLength);
     rebuildRows(history_, transformed_.draws);
     emit rowsChanged();
 }

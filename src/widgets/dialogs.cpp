@@ -71,8 +71,9 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, MessageKind kind, c
     // A short text makes a narrow box whose title bar cuts the title ("Karvo… ickora"): a
     // spacer under everything keeps the box at least as wide as the title needs.
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
-        grid->addItem(new QSpacerItem(titleRoom(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+        grid->addItem(
+            new QSpacerItem(titleRoom(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
     return box;
 }
 
@@ -100,7 +101,8 @@ FileDialogOptions shownOptions(const FileDialogOptions& options)
     FileDialogOptions shown = options;
     shown.startFolder = g_startFolder;
     if (!options.proposedName.isEmpty())
-        shown.proposedName = QDir(g_startFolder).filePath(QFileInfo(options.proposedName).fileName());
+        shown.proposedName =
+            QDir(g_startFolder).filePath(QFileInfo(options.proposedName).fileName());
     return shown;
 }
 

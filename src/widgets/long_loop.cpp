@@ -27,7 +27,8 @@ bool isAncestorOrSelf(const QWidget* ancestor, const QWidget* widget)
 
 } // namespace
 
-LongLoop::LongLoop(QWidget* window, std::vector<QWidget*> stayEnabled, bool busyCursor, int pumpEveryMs)
+LongLoop::LongLoop(QWidget* window, std::vector<QWidget*> stayEnabled, bool busyCursor,
+                   int pumpEveryMs)
     : window_(window), pumpEveryMs_(pumpEveryMs), busyCursor_(busyCursor)
 {
     for (QWidget* w : stayEnabled)

@@ -17,8 +17,8 @@ class LongLoop {
 public:
     // `window` is locked while the loop runs, except for the widgets in `stayEnabled` (a stop
     // button, say) and their ancestors. `busyCursor` shows the wait cursor for the duration.
-    explicit LongLoop(QWidget* window, std::vector<QWidget*> stayEnabled = {}, bool busyCursor = false,
-                      int pumpEveryMs = 15);
+    explicit LongLoop(QWidget* window, std::vector<QWidget*> stayEnabled = {},
+                      bool busyCursor = false, int pumpEveryMs = 15);
     ~LongLoop();
     LongLoop(const LongLoop&) = delete;
     LongLoop& operator=(const LongLoop&) = delete;

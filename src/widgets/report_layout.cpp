@@ -5,8 +5,8 @@ namespace pickora {
 namespace {
 
 struct ColumnLayout {
-    int columns;      // C
-    int left;         // L
+    int columns; // C
+    int left;    // L
     int headerOffset;
     int bodyOffset;
     int rowsPerPage;
@@ -17,10 +17,14 @@ ColumnLayout columnLayout(ReportLayout layout, int w)
 {
     switch (layout) {
     case ReportLayout::FixedPlan:
-    case ReportLayout::PhasedPlan: return {7, w / 13, 100, 220, 25, w * 7 / 10 + 800};
-    case ReportLayout::VariablePlan: return {8, w / 13, 80, 180, 25, w * 8 / 10 + 350};
-    case ReportLayout::InvestmentList: return {8, w / 14, 100, 170, 75, w * 8 / 10 + 330};
-    case ReportLayout::TotalFilter: return {8, w / 14, 120, 180, 25, w * 8 / 10 + 330};
+    case ReportLayout::PhasedPlan:
+        return {7, w / 13, 100, 220, 25, w * 7 / 10 + 800};
+    case ReportLayout::VariablePlan:
+        return {8, w / 13, 80, 180, 25, w * 8 / 10 + 350};
+    case ReportLayout::InvestmentList:
+        return {8, w / 14, 100, 170, 75, w * 8 / 10 + 330};
+    case ReportLayout::TotalFilter:
+        return {8, w / 14, 120, 180, 25, w * 8 / 10 + 330};
     }
     return {7, w / 13, 100, 220, 25, w * 7 / 10 + 800};
 }
@@ -89,11 +93,14 @@ std::vector<ReportPage> layoutReport(const ReportInput& in)
             if (in.layout == ReportLayout::InvestmentList) {
                 for (int g = 0; g < 3; ++g) {
                     page.texts.push_back({edge(3 * g) + 100, headerY, "序号", ReportFont::Body});
-                    page.texts.push_back({edge(3 * g + 1) + 120, headerY, "投注号码", ReportFont::Body});
+                    page.texts.push_back(
+                        {edge(3 * g + 1) + 120, headerY, "投注号码", ReportFont::Body});
                 }
             } else {
                 for (int c = 0; c < cl.columns && c < static_cast<int>(in.headers.size()); ++c)
-                    page.texts.push_back({edge(c) + cl.headerOffset, headerY, in.headers[static_cast<std::size_t>(c)], ReportFont::Body});
+                    page.texts.push_back({edge(c) + cl.headerOffset, headerY,
+                                          in.headers[static_cast<std::size_t>(c)],
+                                          ReportFont::Body});
             }
         }
 
@@ -124,10 +131,12 @@ std::vector<ReportPage> layoutReport(const ReportInput& in)
             }
             default:
                 for (int c = 0; c < cl.columns && c < static_cast<int>(cells.size()); ++c)
-                    page.texts.push_back({edge(c) + cl.bodyOffset, y, cells[static_cast<std::size_t>(c)], ReportFont::Body});
+                    page.texts.push_back({edge(c) + cl.bodyOffset, y,
+                                          cells[static_cast<std::size_t>(c)], ReportFont::Body});
             }
         }
-        page.texts.push_back({cl.footerX, 28 * H / 29 + 130, reportFooter(pageCount, p), ReportFont::Body});
+        page.texts.push_back(
+            {cl.footerX, 28 * H / 29 + 130, reportFooter(pageCount, p), ReportFont::Body});
     }
     return pages;
 }

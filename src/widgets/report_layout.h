@@ -9,11 +9,11 @@
 namespace pickora {
 
 enum class ReportLayout {
-    FixedPlan,       // 7 columns
-    PhasedPlan,      // 7 columns
-    VariablePlan,    // 8 columns
-    InvestmentList,  // 75 rows a page in three groups of 25
-    TotalFilter,     // a row number and the bet
+    FixedPlan,      // 7 columns
+    PhasedPlan,     // 7 columns
+    VariablePlan,   // 8 columns
+    InvestmentList, // 75 rows a page in three groups of 25
+    TotalFilter,    // a row number and the bet
 };
 
 enum class ReportFont { Title, Body };
@@ -38,8 +38,8 @@ struct ReportInput {
     int width = 0;  // W
     int height = 0; // H
     std::string title;
-    int titleWidth = 0;        // the title's width in the title font, for centring
-    std::string settingsLine;  // composed by the caller
+    int titleWidth = 0;                         // the title's width in the title font, for centring
+    std::string settingsLine;                   // composed by the caller
     std::vector<std::string> headers;           // the grid's header row
     std::vector<std::vector<std::string>> rows; // the grid's body rows 1..R
 };

@@ -1,6 +1,5 @@
 #include "widgets/text_table_model.h"
 
-
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPalette>
@@ -76,11 +75,13 @@ void setColumnWidthToFit(QTableView* grid, int column, int width)
     const QAbstractItemModel* model = grid->model();
     const QFontMetrics body(grid->font());
     const QFontMetrics header(grid->horizontalHeader()->font());
-    int needed = header.horizontalAdvance(model->headerData(column, Qt::Horizontal).toString()) + 12;
+    int needed =
+        header.horizontalAdvance(model->headerData(column, Qt::Horizontal).toString()) + 12;
     // Rows of one column hold texts of one shape: the first and last rows stand for the rest.
     for (const int row : {0, model->rowCount() - 1})
         if (row >= 0)
-            needed = std::max(needed, body.horizontalAdvance(model->index(row, column).data().toString()) + 10);
+            needed = std::max(
+                needed, body.horizontalAdvance(model->index(row, column).data().toString()) + 10);
     grid->setColumnWidth(column, std::max(width, needed));
 }
 
@@ -100,7 +101,8 @@ void scrollToNewestRows(QTableView* grid)
     const int bodyRows = grid->model() ? grid->model()->rowCount() : 0;
     const int gridRows = bodyRows + 1;
     if (gridRows > 24)
-        grid->scrollTo(grid->model()->index(gridRows - 24 - 1, 0), QAbstractItemView::PositionAtTop);
+        grid->scrollTo(grid->model()->index(gridRows - 24 - 1, 0),
+                       QAbstractItemView::PositionAtTop);
 }
 
 } // namespace pickora::ui

@@ -12,8 +12,7 @@ namespace pickora::ui {
 class ToolWindows {
 public:
     // The window registered under `key`, made by `make()` when there is none yet; then shown.
-    template <class Make>
-    QWidget* show(const QString& key, Make make)
+    template <class Make> QWidget* show(const QString& key, Make make)
     {
         QPointer<QWidget>& slot = windows_[key];
         if (!slot)
@@ -24,8 +23,7 @@ public:
         return slot;
     }
     // The window registered under `key`, made (and left hidden) when there is none yet.
-    template <class Make>
-    QWidget* ensure(const QString& key, Make make)
+    template <class Make> QWidget* ensure(const QString& key, Make make)
     {
         QPointer<QWidget>& slot = windows_[key];
         if (!slot)

@@ -6,7 +6,10 @@ using namespace pickora;
 
 namespace {
 
-StoredDraw stored(std::string issue, std::array<int, 5> numbers) { return {std::move(issue), numbers}; }
+StoredDraw stored(std::string issue, std::array<int, 5> numbers)
+{
+    return {std::move(issue), numbers};
+}
 
 } // namespace
 

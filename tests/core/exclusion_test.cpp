@@ -99,10 +99,7 @@ private:
     std::deque<int> values_;
 };
 
-ExclusionBasis basis(const std::vector<Draw>& draws, int target)
-{
-    return {draws, N, k, target};
-}
+ExclusionBasis basis(const std::vector<Draw>& draws, int target) { return {draws, N, k, target}; }
 
 } // namespace
 

@@ -39,7 +39,8 @@ TEST(IndicatorView, BigCountSummaryAndAdviceBoundaries)
         {{{1, 2, 3}, {6, 7, 1}, {1, 2, 8}, {1, 2, 3}}, "3.0", "远远低于"},
     };
     for (const Case& c : cases) {
-        const IndicatorComputation r = computeIndicatorView(IndicatorKind::Big, draws(c.numbers), 3, 11, 3);
+        const IndicatorComputation r =
+            computeIndicatorView(IndicatorKind::Big, draws(c.numbers), 3, 11, 3);
         SCOPED_TRACE(c.total);
         ASSERT_GE(r.summary.size(), 5U);
         EXPECT_EQ(r.summary[0], "理论最多大数个数：3.0");
@@ -68,14 +69,16 @@ TEST(IndicatorView, ExactlyOneAndAHalfTimesGivesAdvice)
     EXPECT_FLOAT_EQ(a.actualTotal, 6.0f);
     EXPECT_FLOAT_EQ(a.theoreticalTotal, 4.0f);
     ASSERT_EQ(a.summary.size(), 6U);
-    EXPECT_EQ(a.summary[5], "最近1期跨度总和远远超过理论跨度总和，建议选择小于理论平均跨度的组合！");
+    EXPECT_EQ(a.summary[5],
+              "最近1期跨度总和远远超过理论跨度总和，建议选择小于理论平均跨度的组合！");
     // Spans 7, 7, 6, 4 average 6: the newest alone gives T = 6 = 1.5 A.
     const auto exactBelow = draws({{1, 4, 8}, {1, 4, 8}, {1, 4, 7}, {1, 2, 5}});
     const IndicatorComputation b = computeIndicatorView(IndicatorKind::Span, exactBelow, 1, 11, 3);
     EXPECT_FLOAT_EQ(b.actualTotal, 4.0f);
     EXPECT_FLOAT_EQ(b.theoreticalTotal, 6.0f);
     ASSERT_EQ(b.summary.size(), 6U);
-    EXPECT_EQ(b.summary[5], "最近1期跨度总和远远低于理论跨度总和，建议选择大于理论平均跨度的组合！");
+    EXPECT_EQ(b.summary[5],
+              "最近1期跨度总和远远低于理论跨度总和，建议选择大于理论平均跨度的组合！");
 }
 
 TEST(IndicatorView, FirstDrawRulesRowsAndWindow)
@@ -90,7 +93,8 @@ TEST(IndicatorView, FirstDrawRulesRowsAndWindow)
     EXPECT_EQ(skew.rows[1].numbersText, "01 05 09 ");
     EXPECT_EQ(skew.summary[2], "理论平均偏度：3.7"); // (4 + 6 + 1) / 3
 
-    const IndicatorComputation repeat = computeIndicatorView(IndicatorKind::Repeat, history, 3, 11, 3);
+    const IndicatorComputation repeat =
+        computeIndicatorView(IndicatorKind::Repeat, history, 3, 11, 3);
     EXPECT_EQ(repeat.rows[0].valueText, "0");
     EXPECT_EQ(repeat.rows[1].valueText, "1");
     EXPECT_EQ(repeat.rows[2].valueText, "2");
@@ -120,14 +124,38 @@ TEST(IndicatorView, EveryMemberSpeaksItsOwnWords)
         const char *caption, *title, *header, *maxLabel, *line4, *line5, *above, *below;
     };
     const std::vector<Words> table = {
-        {IndicatorKind::Big, "大小分析", "最近各期开奖号码大数个数", "大数个数", "理论最多大数个数：", "期大数个数总和：", "期理论大数个数总和：", "期大数个数总和远远超过理论个数总和，建议选择小于理论平均大数个数的组合！", "期大数个数总和远远低于理论个数总和，建议选择大于理论平均大数个数的组合！"},
-        {IndicatorKind::Odd, "奇数分析", "最近各期开奖号码奇数个数", "奇数个数", "理论最多奇数个数：", "期奇数个数总和：", "期理论奇数个数总和：", "期奇数个数总和远远超过理论个数总和，建议选择小于理论平均奇数个数的组合！", "期奇数个数总和远远低于理论个数总和，建议选择大于理论平均奇数个数的组合！"},
-        {IndicatorKind::Sum, "和值分析", "最近各期开奖号码和值", "和值", "理论最大和值：", "期和值总和：", "期理论和值总和：", "期和值总和远远超过理论和值总和，建议选择小于理论平均和值的组合！", "期和值总和远远低于理论和值总和，建议选择大于理论平均和值的组合！"},
-        {IndicatorKind::Span, "跨度分析", "最近各期开奖号码跨度", "跨度", "理论最大跨度：", "期跨度总和：", "期理论跨度总和：", "期跨度总和远远超过理论跨度总和，建议选择小于理论平均跨度的组合！", "期跨度总和远远低于理论跨度总和，建议选择大于理论平均跨度的组合！"},
-        {IndicatorKind::Scatter, "散度分析", "最近各期开奖号码散度", "散度", "理论最大散度：", "期散度总和：", "期理论散度总和：", "期散度总和远远超过理论散度总和，建议选择小于理论平均散度的组合！", "期散度总和远远低于理论散度总和，建议选择大于理论平均散度的组合！"},
-        {IndicatorKind::Skew, "偏度分析", "最近各期开奖号码偏度", "偏度", "理论最多偏度：", "期偏度总和：", "期理论偏度总和：", "期偏度总和远远超过理论偏度总和，建议选择小于理论平均偏度的组合！", "期偏度总和远远低于理论偏度总和，建议选择大于理论平均偏度的组合！"},
-        {IndicatorKind::AC, "AC值分析", "最近各期开奖号码AC值", "AC值", "理论最大AC值：", "期AC值总和：", "期理论AC值总和：", "期AC值总和远远超过理论AC值总和，建议选择小于理论平均AC值的组合！", "期AC值总和远远低于理论AC值总和，建议选择大于理论平均AC值的组合！"},
-        {IndicatorKind::Repeat, "重码分析", "最近各期开奖号码重码个数", "重码个数", "理论最多重码个数：", "期重码个数总和：", "期理论重码个数总和：", "期重码个数总和远远超过理论个数总和，建议选择小于理论平均重码个数的组合！", "期重码个数总和远远低于理论个数总和，建议选择大于理论平均重码个数的组合！"},
+        {IndicatorKind::Big, "大小分析", "最近各期开奖号码大数个数", "大数个数",
+         "理论最多大数个数：", "期大数个数总和：", "期理论大数个数总和：",
+         "期大数个数总和远远超过理论个数总和，建议选择小于理论平均大数个数的组合！",
+         "期大数个数总和远远低于理论个数总和，建议选择大于理论平均大数个数的组合！"},
+        {IndicatorKind::Odd, "奇数分析", "最近各期开奖号码奇数个数", "奇数个数",
+         "理论最多奇数个数：", "期奇数个数总和：", "期理论奇数个数总和：",
+         "期奇数个数总和远远超过理论个数总和，建议选择小于理论平均奇数个数的组合！",
+         "期奇数个数总和远远低于理论个数总和，建议选择大于理论平均奇数个数的组合！"},
+        {IndicatorKind::Sum, "和值分析", "最近各期开奖号码和值", "和值", "理论最大和值：",
+         "期和值总和：", "期理论和值总和：",
+         "期和值总和远远超过理论和值总和，建议选择小于理论平均和值的组合！",
+         "期和值总和远远低于理论和值总和，建议选择大于理论平均和值的组合！"},
+        {IndicatorKind::Span, "跨度分析", "最近各期开奖号码跨度", "跨度", "理论最大跨度：",
+         "期跨度总和：", "期理论跨度总和：",
+         "期跨度总和远远超过理论跨度总和，建议选择小于理论平均跨度的组合！",
+         "期跨度总和远远低于理论跨度总和，建议选择大于理论平均跨度的组合！"},
+        {IndicatorKind::Scatter, "散度分析", "最近各期开奖号码散度", "散度", "理论最大散度：",
+         "期散度总和：", "期理论散度总和：",
+         "期散度总和远远超过理论散度总和，建议选择小于理论平均散度的组合！",
+         "期散度总和远远低于理论散度总和，建议选择大于理论平均散度的组合！"},
+        {IndicatorKind::Skew, "偏度分析", "最近各期开奖号码偏度", "偏度", "理论最多偏度：",
+         "期偏度总和：", "期理论偏度总和：",
+         "期偏度总和远远超过理论偏度总和，建议选择小于理论平均偏度的组合！",
+         "期偏度总和远远低于理论偏度总和，建议选择大于理论平均偏度的组合！"},
+        {IndicatorKind::AC, "AC值分析", "最近各期开奖号码AC值", "AC值", "理论最大AC值：",
+         "期AC值总和：", "期理论AC值总和：",
+         "期AC值总和远远超过理论AC值总和，建议选择小于理论平均AC值的组合！",
+         "期AC值总和远远低于理论AC值总和，建议选择大于理论平均AC值的组合！"},
+        {IndicatorKind::Repeat, "重码分析", "最近各期开奖号码重码个数", "重码个数",
+         "理论最多重码个数：", "期重码个数总和：", "期理论重码个数总和：",
+         "期重码个数总和远远超过理论个数总和，建议选择小于理论平均重码个数的组合！",
+         "期重码个数总和远远低于理论个数总和，建议选择大于理论平均重码个数的组合！"},
     };
     for (const Words& w : table) {
         const IndicatorMember& m = indicatorMember(w.kind);

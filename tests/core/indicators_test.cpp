@@ -65,10 +65,11 @@ TEST(Indicators, BoundsAreFormulas)
         IndicatorKind kind;
         int minimum, maximum;
     };
-    for (const Expected& e : {Expected{IndicatorKind::Big, 0, 3}, Expected{IndicatorKind::Odd, 0, 3},
-                              Expected{IndicatorKind::Sum, 6, 30}, Expected{IndicatorKind::Span, 2, 10},
-                              Expected{IndicatorKind::Scatter, 3, 8}, Expected{IndicatorKind::Skew, 0, 8},
-                              Expected{IndicatorKind::AC, 2, 3}, Expected{IndicatorKind::Repeat, 0, 3}}) {
+    for (const Expected& e :
+         {Expected{IndicatorKind::Big, 0, 3}, Expected{IndicatorKind::Odd, 0, 3},
+          Expected{IndicatorKind::Sum, 6, 30}, Expected{IndicatorKind::Span, 2, 10},
+          Expected{IndicatorKind::Scatter, 3, 8}, Expected{IndicatorKind::Skew, 0, 8},
+          Expected{IndicatorKind::AC, 2, 3}, Expected{IndicatorKind::Repeat, 0, 3}}) {
         const TheoreticalBounds b = theoreticalBounds(e.kind, 11, 3);
         EXPECT_EQ(b.minimum, e.minimum) << static_cast<int>(e.kind);
         EXPECT_EQ(b.maximum, e.maximum) << static_cast<int>(e.kind);
@@ -79,8 +80,9 @@ TEST(Indicators, BoundsAreFormulas)
     // (2N - k + 1) k is even for every N and k, so the shown Sum maximum is always whole.
     for (int n = 3; n <= 12; ++n)
         for (int k = 1; k <= std::min(n, 6); ++k)
-            EXPECT_FLOAT_EQ(theoreticalBounds(IndicatorKind::Sum, n, k).maximumShown,
-                            static_cast<float>(theoreticalBounds(IndicatorKind::Sum, n, k).maximum));
+            EXPECT_FLOAT_EQ(
+                theoreticalBounds(IndicatorKind::Sum, n, k).maximumShown,
+                static_cast<float>(theoreticalBounds(IndicatorKind::Sum, n, k).maximum));
 }
 
 TEST(Indicators, TheoreticalMeansAndTotals)

@@ -101,8 +101,9 @@ TEST(InvestmentBets, FullListsHoldEveryAcceptableBetOnceSorted)
         ASSERT_EQ(static_cast<int>(bets.size()), c.count);
         EXPECT_EQ(betText(bets.front()), c.first);
         EXPECT_EQ(betText(bets.back()), c.last);
-        EXPECT_TRUE(std::is_sorted(bets.begin(), bets.end(),
-                                   [](const Bet& a, const Bet& b) { return betValue(a) < betValue(b); }));
+        EXPECT_TRUE(std::is_sorted(bets.begin(), bets.end(), [](const Bet& a, const Bet& b) {
+            return betValue(a) < betValue(b);
+        }));
         std::set<int> values;
         int onePair = 0;
         int allDifferent = 0;
@@ -204,8 +205,7 @@ TEST(InvestmentBets, GapTableAndIntervalStatistics)
         {6, {}, {1, 2, 3, 4, 5, 6}, {}, {}},
         // One hit at the start, then a long stretch ending the list: only the run cut by the 1.
         {5, {1, 2}, {0, 0, 1, 2, 3}, {1, 1, 5}, {}},
-        {7, {3, 4, 7}, {1, 2, 0, 0, 1, 2, 0}, {3, 1, 3},
-         {{2, 1, 1}, {3, 1, 1}}},
+        {7, {3, 4, 7}, {1, 2, 0, 0, 1, 2, 0}, {3, 1, 3}, {{2, 1, 1}, {3, 1, 1}}},
     };
     for (const Case& c : cases) {
         const HitGapTable t = hitsAt(c.rows, c.hits);
@@ -223,11 +223,13 @@ TEST(InvestmentSimulation, MultiplierInClosedFormAgreesWithTrial)
         SimulationSettings s;
         s.profitRate = random.uniform(-150, 300);
         s.unitStake = 2 * random.uniform(1, 1000);
-        s.unitPrize = random.uniform(0, 30) == 0 ? random.uniform(0, 400) : random.uniform(0, 5000000);
+        s.unitPrize =
+            random.uniform(0, 30) == 0 ? random.uniform(0, 400) : random.uniform(0, 5000000);
         const std::int64_t before = random.uniform(0, 3) == 0 ? 0 : random.uniform(0, 2000000000);
         const auto expected = trialMultiplier(s, before);
         ASSERT_EQ(runMultiplier(s, before), expected)
-            << "P=" << s.profitRate << " U=" << s.unitStake << " B=" << s.unitPrize << " T=" << before;
+            << "P=" << s.profitRate << " U=" << s.unitStake << " B=" << s.unitPrize
+            << " T=" << before;
         none += !expected;
     }
     EXPECT_GT(none, 50); // the table reaches the "too large" answer as well
@@ -288,34 +290,98 @@ TEST(InvestmentSimulation, WorkedExamples)
     firstDayLater.maxTotal = 300; // a carried loss of 200 makes the first draw cost 400
 
     const Case cases[] = {
-        {"defaults", 10, {3, 4, 8}, defaults, {won, lost}, {false, false}, 800,
+        {"defaults",
+         10,
+         {3, 4, 8},
+         defaults,
+         {won, lost},
+         {false, false},
+         800,
          SimulationStop::Finished},
         {"R = 3", 10, {3, 4, 8}, r3, {won}, {false}, 800, SimulationStop::Finished},
-        {"W = 1", 10, {3, 4, 8}, w1, {lost, runRow(1, 1, 200, 400, 1000, -400, 150)},
-         {false, false}, 0, SimulationStop::Finished},
-        {"carry into a win", 4, {1, 3, 4}, defaults,
-         {lost, runRow(1, 1, 200, 400, 1000, 600, 150)}, {false, false}, 600,
+        {"W = 1",
+         10,
+         {3, 4, 8},
+         w1,
+         {lost, runRow(1, 1, 200, 400, 1000, -400, 150)},
+         {false, false},
+         0,
          SimulationStop::Finished},
-        {"no carry", 4, {1, 3, 4}, noCarry, {lost, won}, {false, false}, 600,
+        {"carry into a win",
+         4,
+         {1, 3, 4},
+         defaults,
+         {lost, runRow(1, 1, 200, 400, 1000, 600, 150)},
+         {false, false},
+         600,
+         SimulationStop::Finished},
+        {"no carry",
+         4,
+         {1, 3, 4},
+         noCarry,
+         {lost, won},
+         {false, false},
+         600,
          SimulationStop::Finished},
         {"S < U", 10, {3, 4, 8}, smallS, {}, {}, 0, SimulationStop::FirstDayTooBig},
         // Three intervals of at least 5 (5, 5, 5), then a loss, then straight on without watching.
-        {"C = 3, I = 5", 20, {5, 10, 15, 18, 19}, observe,
-         {lost, runRow(1, 1, 200, 400, 1000, 600, 150)}, {false, false}, 600,
+        {"C = 3, I = 5",
+         20,
+         {5, 10, 15, 18, 19},
+         observe,
+         {lost, runRow(1, 1, 200, 400, 1000, 600, 150)},
+         {false, false},
+         600,
          SimulationStop::Finished},
         // A short interval (3) starts the count again: 5 | 8 | 14, 20, 26 -> the run at 27 wins.
-        {"C = 3, short interval", 30, {5, 8, 14, 20, 26, 27}, observe, {won}, {false}, 800,
+        {"C = 3, short interval",
+         30,
+         {5, 8, 14, 20, 26, 27},
+         observe,
+         {won},
+         {false},
+         800,
          SimulationStop::Finished},
-        {"too few intervals", 30, {5, 10, 12, 20, 21}, observe, {}, {}, 0, SimulationStop::Finished},
-        {"cut short by A", 5, {1, 4}, cutShort, {lost, lost}, {true, true}, -400,
+        {"too few intervals",
+         30,
+         {5, 10, 12, 20, 21},
+         observe,
+         {},
+         {},
+         0,
          SimulationStop::Finished},
-        {"no multiplier at all", 10, {3, 4, 8}, tinyPrize, {}, {}, 0,
+        {"cut short by A",
+         5,
+         {1, 4},
+         cutShort,
+         {lost, lost},
+         {true, true},
+         -400,
+         SimulationStop::Finished},
+        {"no multiplier at all",
+         10,
+         {3, 4, 8},
+         tinyPrize,
+         {},
+         {},
+         0,
          SimulationStop::MultiplierTooBig},
         // After a failed plan every result counts, the unmarked loss too.
-        {"multiplier too large later", 6, {1, 5}, steep,
-         {runRow(2, 2200, 4400000, 4402000, 4842200, -4402000, 10)}, {false}, -4402000,
+        {"multiplier too large later",
+         6,
+         {1, 5},
+         steep,
+         {runRow(2, 2200, 4400000, 4402000, 4842200, -4402000, 10)},
+         {false},
+         -4402000,
          SimulationStop::MultiplierTooBig},
-        {"first day too large later", 10, {3, 8}, firstDayLater, {lost}, {false}, -200,
+        {"first day too large later",
+         10,
+         {3, 8},
+         firstDayLater,
+         {lost},
+         {false},
+         -200,
          SimulationStop::FirstDayTooBig},
         {"no history", 0, {}, defaults, {}, {}, 0, SimulationStop::Finished},
         {"no hit", 10, {}, defaults, {}, {}, 0, SimulationStop::Finished},
@@ -379,7 +445,8 @@ TEST(InvestmentSearch, ParallelEqualsSequentialAndKeepsFirstOfTies)
         int bestIndex = -1;
         std::vector<std::int64_t> balances;
         for (int k = 0; k < count; ++k) {
-            const std::int64_t b = simulateInvestment(table, withItems(s, searchItemsAt(k))).balance;
+            const std::int64_t b =
+                simulateInvestment(table, withItems(s, searchItemsAt(k))).balance;
             balances.push_back(b);
             if (b > best) {
                 best = b;
@@ -395,7 +462,8 @@ TEST(InvestmentSearch, ParallelEqualsSequentialAndKeepsFirstOfTies)
         for (const int threads : {1, 2, 3, 4}) {
             std::atomic<bool> stop{false};
             std::atomic<int> progress{0};
-            const SearchOutcome parallel = searchStrategy(table, s, intervalMode, threads, stop, progress);
+            const SearchOutcome parallel =
+                searchStrategy(table, s, intervalMode, threads, stop, progress);
             EXPECT_EQ(parallel.best, expected) << threads;
             EXPECT_EQ(parallel.bestBalance, best) << threads;
             EXPECT_EQ(parallel.evaluated, count);

@@ -96,16 +96,13 @@ TEST(CellOmissions, HandWorkedHistory)
         int number;
         int values[6];
     } cases[] = {
-        {1, {0, 0, 0, 0, 0, 0}},
-        {11, {1, 2, 3, 4, 5, 6}},
-        {10, {1, 2, 3, 4, 5, 0}},
-        {5, {0, 1, 2, 3, 4, 5}},
-        {3, {1, 0, 1, 2, 0, 1}},
-        {7, {1, 2, 0, 0, 1, 2}},
+        {1, {0, 0, 0, 0, 0, 0}}, {11, {1, 2, 3, 4, 5, 6}}, {10, {1, 2, 3, 4, 5, 0}},
+        {5, {0, 1, 2, 3, 4, 5}}, {3, {1, 0, 1, 2, 0, 1}},  {7, {1, 2, 0, 0, 1, 2}},
     };
     for (const auto& c : cases)
         for (int d = 0; d < 6; ++d)
-            EXPECT_EQ(omissions.at(d, c.number), c.values[d]) << "number " << c.number << " draw " << d;
+            EXPECT_EQ(omissions.at(d, c.number), c.values[d])
+                << "number " << c.number << " draw " << d;
 }
 
 // On a long random history the cells and the strip must tell the same story: the newest cell is

@@ -7,8 +7,9 @@ using namespace pickora;
 TEST(PlanFile, SavedTextReadsBack)
 {
     const std::vector<std::string> settings = {"0", "10", "16", "1000", "2"};
-    const std::vector<std::vector<std::string>> rows = {{"1", "1", "16", "16", "1000", "984", "6150"},
-                                                        {"2", "1", "16", "32", "1000", "968", "3025"}};
+    const std::vector<std::vector<std::string>> rows = {
+        {"1", "1", "16", "16", "1000", "984", "6150"},
+        {"2", "1", "16", "32", "1000", "968", "3025"}};
     const std::string text = planFileText(settings, rows);
     EXPECT_EQ(text.substr(0, 12), "0\r\n10\r\n16\r\n1");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5 + 14);

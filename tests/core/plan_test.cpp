@@ -183,12 +183,14 @@ TEST(PhasedPlan, MoreStagesThanPeriodsIsTheFixedPlan)
     for (const std::int64_t periods : {1, 5, 9, 80}) {
         PlanSettings s;
         s.periods = periods;
-        for (const std::int64_t stages : {periods, periods + 1, std::int64_t{10}, std::int64_t{1000}}) {
+        for (const std::int64_t stages :
+             {periods, periods + 1, std::int64_t{10}, std::int64_t{1000}}) {
             if (stages < periods)
                 continue;
             const PlanResult phased = phasedPlan(s, stages);
             ASSERT_FALSE(phased.tooLarge);
-            EXPECT_EQ(phased.rows, fixedPlan(s).rows) << periods << " periods, " << stages << " stages";
+            EXPECT_EQ(phased.rows, fixedPlan(s).rows)
+                << periods << " periods, " << stages << " stages";
             EXPECT_EQ(phased.rows.size(), static_cast<std::size_t>(periods));
         }
     }
@@ -260,7 +262,8 @@ TEST(PlanArithmetic, LoadedRowsAreRangeChecked)
         PlanRow row;
         std::string message;
     };
-    const std::string amounts = std::to_string(-kMaxPlanAmount) + " 到 " + std::to_string(kMaxPlanAmount);
+    const std::string amounts =
+        std::to_string(-kMaxPlanAmount) + " 到 " + std::to_string(kMaxPlanAmount);
     const std::string nets = std::to_string(-kMaxPlanNet) + " 到 " + std::to_string(kMaxPlanNet);
     const Case cases[] = {
         {{0, 1, 16, 16, 1000, 984, 6150}, "第 1 期的“投注期号” 0 不在 1 到 100000 之间。"},
@@ -276,5 +279,6 @@ TEST(PlanArithmetic, LoadedRowsAreRangeChecked)
         EXPECT_EQ(checkPlanRows({c.row}), c.message);
     // The period named is the row's place in the file.
     EXPECT_EQ(checkPlanRows({fixedRow, {2, 1, 16, 32, kMaxPlanAmount + 1, 968, 3025}}),
-              "第 2 期的“当期中奖” " + std::to_string(kMaxPlanAmount + 1) + " 不在 " + amounts + " 之间。");
+              "第 2 期的“当期中奖” " + std::to_string(kMaxPlanAmount + 1) + " 不在 " + amounts
+                  + " 之间。");
 }

@@ -76,15 +76,39 @@ TEST(RecommendFrame, RowsTextsHitsAndRanges)
     };
     const Case cases[] = {
         // The interval rebound shows "0" on its first row and counts it in the summary.
-        {RecommendMethod::IntervalRebound, 0, {"", "02 04 ", "09 ", "03 08 09 "}, {"0", "2", "0", "3"},
-         4, 3, 0, {1, 0, 1, 1}},
-        {RecommendMethod::IntimateNumbers, 1, {"", "2 4 ", "9 ", "3 8 9 "}, {"", "2", "0", "3"},
-         3, 3, 0, {1, 0, 1, 1}},
-        {RecommendMethod::StemsBranches, 0, {"", "2 4 ", "9 ", "3 8 9 "}, {"", "2", "0", "3"},
-         3, 3, 0, {}},
+        {RecommendMethod::IntervalRebound,
+         0,
+         {"", "02 04 ", "09 ", "03 08 09 "},
+         {"0", "2", "0", "3"},
+         4,
+         3,
+         0,
+         {1, 0, 1, 1}},
+        {RecommendMethod::IntimateNumbers,
+         1,
+         {"", "2 4 ", "9 ", "3 8 9 "},
+         {"", "2", "0", "3"},
+         3,
+         3,
+         0,
+         {1, 0, 1, 1}},
+        {RecommendMethod::StemsBranches,
+         0,
+         {"", "2 4 ", "9 ", "3 8 9 "},
+         {"", "2", "0", "3"},
+         3,
+         3,
+         0,
+         {}},
         // A range that starts after the zero row.
-        {RecommendMethod::FourStep, 3, {"", "02 04 ", "09 ", "03 08 09 "}, {"", "2", "0", "3"},
-         1, 3, 3, {}},
+        {RecommendMethod::FourStep,
+         3,
+         {"", "02 04 ", "09 ", "03 08 09 "},
+         {"", "2", "0", "3"},
+         1,
+         3,
+         3,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.method));
@@ -113,15 +137,17 @@ TEST(RecommendFrame, SummaryLines)
     s.rowsInRange = 5;
     s.largest = 3;
     s.smallest = 0;
-    for (const RecommendMethod m : {RecommendMethod::IntervalRebound, RecommendMethod::IntimateNumbers,
-                                    RecommendMethod::StemsBranches})
+    for (const RecommendMethod m :
+         {RecommendMethod::IntervalRebound, RecommendMethod::IntimateNumbers,
+          RecommendMethod::StemsBranches})
         EXPECT_EQ(summaryText(m, s), "最大中奖号码数为3个，最小中奖号码数为0个");
     EXPECT_EQ(summaryText(RecommendMethod::FourStep, s), "最大中奖个数：3 最小中奖个数：0");
 
     // An empty range says so instead of showing a sentinel minimum.
     const BacktestSummary empty;
-    for (const RecommendMethod m : {RecommendMethod::IntervalRebound, RecommendMethod::IntimateNumbers,
-                                    RecommendMethod::StemsBranches, RecommendMethod::FourStep}) {
+    for (const RecommendMethod m :
+         {RecommendMethod::IntervalRebound, RecommendMethod::IntimateNumbers,
+          RecommendMethod::StemsBranches, RecommendMethod::FourStep}) {
         const std::string text = summaryText(m, empty);
         EXPECT_EQ(text, "统计范围内没有可统计的开奖期号，无法给出最大和最小中奖个数");
         EXPECT_EQ(text.find("1000"), std::string::npos);

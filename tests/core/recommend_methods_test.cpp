@@ -40,11 +40,18 @@ std::vector<Draw> sixDraws()
 // A made-up history of uniform draws with real dates (84 a day).
 DrawHistory generatedHistory(int count)
 {
-    return buildDrawHistory(makeDemoDraws(count, 84, {2026, 12, 9}, 11), DrawPosition::Middle, N, k);
+    return buildDrawHistory(makeDemoDraws(count, 84, {2026, 12, 9}, 11), DrawPosition::Middle, N,
+                            k);
 }
 
-std::string twoDigits(const std::vector<int>& numbers) { return listText(numbers, NumberFormat::TwoDigits); }
-std::string plain(const std::vector<int>& numbers) { return listText(numbers, NumberFormat::Plain); }
+std::string twoDigits(const std::vector<int>& numbers)
+{
+    return listText(numbers, NumberFormat::TwoDigits);
+}
+std::string plain(const std::vector<int>& numbers)
+{
+    return listText(numbers, NumberFormat::Plain);
+}
 
 std::vector<int> drawnNumbers(const Draw& d)
 {
@@ -134,8 +141,9 @@ TEST(IntimateNumbers, WorkedExampleOverallAndPerPosition)
     EXPECT_EQ(overall->totalCounters, (std::vector<int>{0, 1, 0, 1, 0, 0, 1, 1, 1, 1, 0, 0}));
     EXPECT_EQ(overall->totalRanking, (std::vector<int>{1, 3, 6, 7, 8, 9, 4, 5, 2, 10, 11}));
     EXPECT_EQ(plain(overall->numbers), "1 3 6 7 8 ");
-    EXPECT_EQ(intimateTotalText(*overall),
-              "各亲密数字总次数1:1次 3:1次 6:1次 7:1次 8:1次 9:1次 4:0次 5:0次 2:0次 10:0次 11:0次 ");
+    EXPECT_EQ(
+        intimateTotalText(*overall),
+        "各亲密数字总次数1:1次 3:1次 6:1次 7:1次 8:1次 9:1次 4:0次 5:0次 2:0次 10:0次 11:0次 ");
 
     const std::optional<IntimatePick> each = method.recommend(6, {false, 1, 7});
     ASSERT_TRUE(each);
@@ -152,8 +160,8 @@ TEST(IntimateNumbers, StageCountLimitsTheWalk)
 {
     // Number 1 is the first reference of target 7; before draw 6 it was in draws 4, 2 and 0,
     // followed by 5 6 7, 9 10 11 and 4 5 6.
-    const std::vector<Draw> draws = drawsOf(
-        {{1, 2, 3}, {4, 5, 6}, {1, 7, 8}, {9, 10, 11}, {1, 2, 4}, {5, 6, 7}, {1, 3, 5}});
+    const std::vector<Draw> draws =
+        drawsOf({{1, 2, 3}, {4, 5, 6}, {1, 7, 8}, {9, 10, 11}, {1, 2, 4}, {5, 6, 7}, {1, 3, 5}});
     const IntimateNumbers method(draws, N, k);
     struct Case {
         int stage;
@@ -179,7 +187,8 @@ TEST(IntimateNumbers, CountersMatchAPlainWalkBack)
     // The walk as written: from draw T-2 back to draw 0, stopping at the s-th occurrence.
     const auto walk = [](const std::vector<Draw>& draws, int target, int p, int stage) {
         std::vector<int> counters(N + 1, 0);
-        const int x = draws[static_cast<std::size_t>(target - 1)].numbers[static_cast<std::size_t>(p)];
+        const int x =
+            draws[static_cast<std::size_t>(target - 1)].numbers[static_cast<std::size_t>(p)];
         int found = 0;
         for (int j = target - 2; j >= 0; --j) {
             const auto& d = draws[static_cast<std::size_t>(j)].numbers;
@@ -190,7 +199,8 @@ TEST(IntimateNumbers, CountersMatchAPlainWalkBack)
                 break;
             if (holds)
                 for (int q = 0; q < k; ++q)
-                    ++counters[static_cast<std::size_t>(draws[static_cast<std::size_t>(j) + 1].numbers[static_cast<std::size_t>(q)])];
+                    ++counters[static_cast<std::size_t>(draws[static_cast<std::size_t>(j) + 1]
+                                                            .numbers[static_cast<std::size_t>(q)])];
         }
         return counters;
     };
@@ -201,7 +211,8 @@ TEST(IntimateNumbers, CountersMatchAPlainWalkBack)
             const std::optional<IntimatePick> pick = method.recommend(t, {true, 5, stage});
             ASSERT_TRUE(pick);
             for (int p = 0; p < k; ++p)
-                ASSERT_EQ(pick->positionCounters[static_cast<std::size_t>(p)], walk(h.draws, t, p, stage))
+                ASSERT_EQ(pick->positionCounters[static_cast<std::size_t>(p)],
+                          walk(h.draws, t, p, stage))
                     << "s = " << stage << ", T = " << t << ", position " << p;
         }
 }
@@ -225,7 +236,8 @@ TEST(IntimateNumbers, NothingCountedGivesTheFirstNumbers)
         const std::optional<IntimatePick> pick = method.recommend(c.target, c.settings);
         ASSERT_TRUE(pick) << c.what;
         EXPECT_EQ(plain(pick->numbers), c.list) << c.what;
-        EXPECT_EQ(pick->totalRanking, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})) << c.what;
+        EXPECT_EQ(pick->totalRanking, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}))
+            << c.what;
     }
     // The oldest draw has no reference draw.
     EXPECT_FALSE(method.recommend(0, {}));
@@ -254,7 +266,7 @@ TEST(StemsBranches, DayReckoningFromTheBaseDate)
         const char* branch;
     };
     const Case cases[] = {
-        {"2001-5-1", "甲", "子"},   {"2001-5-2", "乙", "丑"},  {"2001-5-11", "甲", "戍"},
+        {"2001-5-1", "甲", "子"},   {"2001-5-2", "乙", "丑"},   {"2001-5-11", "甲", "戍"},
         {"2001-5-12", "乙", "亥"},  {"2001-05-08", "辛", "末"}, {"2001-6-29", "癸", "亥"},
         {"1999-09-09", "甲", "子"}, // 600 days before the base: the first day of the reckoning
     };
@@ -297,7 +309,8 @@ TEST(StemsBranches, PatternRules)
         {"癸", "亥", true, "1 6 11 "},
         {"癸", "午", false, "1 2 3 6 7 8 11 "},
         {"甲", "亥", false, "1 3 6 8 11 "},
-        // Fire with fire: fire, earth (generated) and metal (overcome); "附加" clears earth and wood.
+        // Fire with fire: fire, earth (generated) and metal (overcome); "附加" clears earth and
+        // wood.
         {"丙", "午", false, "2 4 5 7 9 10 "},
         {"丙", "午", true, "2 4 7 9 "},
         // Earth with earth, written with the branch "末" and "戍".
@@ -326,10 +339,10 @@ TEST(StemsBranches, NextPeriodDate)
         {year{2026} / 12 / 9, "广东体彩11选5", year{2026} / 12 / 10},
         {year{2026} / 12 / 31, "广东体彩11选5", year{2027} / 1 / 1},
         {year{2028} / 2 / 28, "山东体彩11选5", year{2028} / 2 / 29},
-        {year{2026} / 12 / 6, kThreeDaysAWeekLottery, year{2026} / 12 / 7},   // Sunday → Monday
-        {year{2026} / 12 / 7, kThreeDaysAWeekLottery, year{2026} / 12 / 9},   // Monday → Wednesday
-        {year{2026} / 12 / 8, kThreeDaysAWeekLottery, year{2026} / 12 / 9},   // Tuesday → Wednesday
-        {year{2026} / 12 / 9, kThreeDaysAWeekLottery, year{2026} / 12 / 11},  // Wednesday → Friday
+        {year{2026} / 12 / 6, kThreeDaysAWeekLottery, year{2026} / 12 / 7}, // Sunday → Monday
+        {year{2026} / 12 / 7, kThreeDaysAWeekLottery, year{2026} / 12 / 9}, // Monday → Wednesday
+        {year{2026} / 12 / 8, kThreeDaysAWeekLottery, year{2026} / 12 / 9}, // Tuesday → Wednesday
+        {year{2026} / 12 / 9, kThreeDaysAWeekLottery, year{2026} / 12 / 11}, // Wednesday → Friday
         {year{2026} / 12 / 10, kThreeDaysAWeekLottery, year{2026} / 12 / 11}, // Thursday → Friday
         {year{2026} / 12 / 11, kThreeDaysAWeekLottery, year{2026} / 12 / 14}, // Friday → Monday
         {year{2026} / 12 / 12, kThreeDaysAWeekLottery, year{2026} / 12 / 14}, // Saturday → Monday
@@ -367,8 +380,8 @@ TEST(StemsBranches, BacktestEvaluatesEveryReadableDate)
 
 TEST(FourStep, WorkedExampleWithItsFourBoxes)
 {
-    const std::vector<Draw> draws
-        = drawsOf({{1, 2, 3}, {1, 4, 5}, {1, 6, 7}, {1, 8, 9}, {2, 5, 10}, {4, 6, 11}});
+    const std::vector<Draw> draws =
+        drawsOf({{1, 2, 3}, {1, 4, 5}, {1, 6, 7}, {1, 8, 9}, {2, 5, 10}, {4, 6, 11}});
     const std::optional<FourStepPick> pick = FourStep(draws, N, k).recommend(6, {3, 1, 1, 2});
     ASSERT_TRUE(pick);
     EXPECT_EQ(pick->step1Ranking, (std::vector<int>{1, 2, 4, 5, 6, 8, 9, 10, 11, 3, 7}));
@@ -392,19 +405,42 @@ TEST(FourStep, StepsThreeAndFourAddAfterStepTwo)
         // step 2 removed it, and step 2 left nothing else.
         {"step 3 after step 2",
          drawsOf({{1, 2, 3}, {1, 2, 3}, {1, 4, 5}, {1, 6, 7}, {1, 9, 10}, {2, 3, 4}, {5, 6, 8}}),
-         {3, 3, 1, 1}, "01 02 03 04 05 ", "", "01", "", "01 "},
+         {3, 3, 1, 1},
+         "01 02 03 04 05 ",
+         "",
+         "01",
+         "",
+         "01 "},
         // The same but number 1 is also in draw 6: nothing is left at all.
         {"empty",
          drawsOf({{1, 2, 3}, {1, 2, 3}, {1, 4, 5}, {1, 6, 7}, {1, 9, 10}, {2, 3, 4}, {1, 6, 8}}),
-         {3, 3, 1, 1}, "01 02 03 04 06 ", "", "", "", ""},
+         {3, 3, 1, 1},
+         "01 02 03 04 06 ",
+         "",
+         "",
+         "",
+         ""},
         // 11 is the most frequent of draws 2 … 6 and absent from draws 5 … 7 (a cold step-1 rank).
         {"step 4",
-         drawsOf({{1, 2, 3}, {1, 2, 3}, {11, 1, 2}, {11, 3, 4}, {11, 5, 6}, {1, 2, 3}, {4, 5, 6}, {7, 8, 9}}),
-         {3, 1, 1, 5}, "01 02 03 04 05 ", "01 02 03 04 05 ", "", "11 ", "01 02 03 04 05 11 "},
+         drawsOf({{1, 2, 3},
+                  {1, 2, 3},
+                  {11, 1, 2},
+                  {11, 3, 4},
+                  {11, 5, 6},
+                  {1, 2, 3},
+                  {4, 5, 6},
+                  {7, 8, 9}}),
+         {3, 1, 1, 5},
+         "01 02 03 04 05 ",
+         "01 02 03 04 05 ",
+         "",
+         "11 ",
+         "01 02 03 04 05 11 "},
     };
     for (const Case& c : cases) {
         const int target = static_cast<int>(c.draws.size());
-        const std::optional<FourStepPick> pick = FourStep(c.draws, N, k).recommend(target, c.settings);
+        const std::optional<FourStepPick> pick =
+            FourStep(c.draws, N, k).recommend(target, c.settings);
         ASSERT_TRUE(pick) << c.what;
         EXPECT_EQ(twoDigits(pick->step1), c.step1) << c.what;
         EXPECT_EQ(twoDigits(pick->step2), c.step2) << c.what;
@@ -433,7 +469,8 @@ TEST(FourStep, RunAtTheFarEndOfADefaultWindow)
     EXPECT_TRUE(std::find(pick->numbers.begin(), pick->numbers.end(), 1) != pick->numbers.end());
     // Resting only 8 draws is not enough with c3 = 10 once the run moves closer.
     draws[static_cast<std::size_t>(target - 8)].numbers[1] = 1;
-    const std::optional<FourStepPick> tired = FourStep(draws, N, k).recommend(target, {40, 5, 10, 10});
+    const std::optional<FourStepPick> tired =
+        FourStep(draws, N, k).recommend(target, {40, 5, 10, 10});
     ASSERT_TRUE(tired);
     EXPECT_EQ(runNumbersText(tired->step3), "");
 }
@@ -464,11 +501,13 @@ TEST(RecommendMethods, StoredPeriodGivesItsRowsList)
     const IntimateNumbers intimate(h.draws, N, k);
     const FourStep fourStep(h.draws, N, k);
 
-    for (const IntervalReboundSettings s : {IntervalReboundSettings{5, 6}, IntervalReboundSettings{20, 11},
-                                            IntervalReboundSettings{1, 1}}) {
+    for (const IntervalReboundSettings s :
+         {IntervalReboundSettings{5, 6}, IntervalReboundSettings{20, 11},
+          IntervalReboundSettings{1, 1}}) {
         const Backtest b = intervalReboundBacktest(h.draws, N, k, s);
         for (int t = 1; t < h.count(); ++t)
-            ASSERT_EQ(b.rows[static_cast<std::size_t>(t)].bet, twoDigits(rebound.recommend(t, s).numbers))
+            ASSERT_EQ(b.rows[static_cast<std::size_t>(t)].bet,
+                      twoDigits(rebound.recommend(t, s).numbers))
                 << "S = " << s.span << ", T = " << t;
     }
     for (const IntimateSettings s : {IntimateSettings{true, 5, 7}, IntimateSettings{false, 2, 0},
@@ -476,7 +515,8 @@ TEST(RecommendMethods, StoredPeriodGivesItsRowsList)
         const Backtest b = intimateBacktest(h.draws, N, k, s);
         EXPECT_EQ(b.rows[0].bet, "");
         for (int t = 1; t < h.count(); ++t)
-            ASSERT_EQ(b.rows[static_cast<std::size_t>(t)].bet, plain(intimate.recommend(t, s)->numbers))
+            ASSERT_EQ(b.rows[static_cast<std::size_t>(t)].bet,
+                      plain(intimate.recommend(t, s)->numbers))
                 << "s = " << s.stageCount << ", T = " << t;
     }
     for (const bool additional : {false, true}) {
@@ -491,10 +531,12 @@ TEST(RecommendMethods, StoredPeriodGivesItsRowsList)
                 << t;
         }
     }
-    for (const FourStepSettings s : {FourStepSettings{40, 1, 10, 10}, FourStepSettings{3, 5, 1, 2}}) {
+    for (const FourStepSettings s :
+         {FourStepSettings{40, 1, 10, 10}, FourStepSettings{3, 5, 1, 2}}) {
         const Backtest b = fourStepBacktest(h.draws, N, k, s);
         for (int t = fourStepFirstEvaluatedRow(s); t < h.count(); ++t)
-            ASSERT_EQ(b.rows[static_cast<std::size_t>(t)].bet, twoDigits(fourStep.recommend(t, s)->numbers))
+            ASSERT_EQ(b.rows[static_cast<std::size_t>(t)].bet,
+                      twoDigits(fourStep.recommend(t, s)->numbers))
                 << "c1 = " << s.c1 << ", T = " << t;
     }
 }

@@ -65,7 +65,7 @@ TEST(ReportLayout, TwentyFiveRowsAPageWithHeadAndFooter)
     const auto two = layoutReport(input(ReportLayout::FixedPlan, 26, 7));
     ASSERT_EQ(two.size(), 2U);
     EXPECT_NE(find(two[1], "共2页\\第2页"), nullptr);
-    EXPECT_EQ(find(two[1], "26-0")->y, 4 * H / 29); // band 1 of page 2
+    EXPECT_EQ(find(two[1], "26-0")->y, 4 * H / 29);     // band 1 of page 2
     EXPECT_EQ(find(two[1], "固定投资计划表"), nullptr); // the head is on page 1 only
     EXPECT_EQ(find(two[0], "26-0"), nullptr);
 
@@ -87,8 +87,8 @@ TEST(ReportLayout, InvestmentListThreeGroupsOfTwentyFive)
         int group;
         int band;
     };
-    for (const Case& c : {Case{1, 0, 0, 1}, Case{26, 0, 1, 1}, Case{51, 0, 2, 1}, Case{75, 0, 2, 25},
-                          Case{76, 1, 0, 1}}) {
+    for (const Case& c : {Case{1, 0, 0, 1}, Case{26, 0, 1, 1}, Case{51, 0, 2, 1},
+                          Case{75, 0, 2, 25}, Case{76, 1, 0, 1}}) {
         const std::string number = std::to_string(c.row);
         const ReportText* n = find(pages[c.page], number);
         ASSERT_NE(n, nullptr) << c.row;

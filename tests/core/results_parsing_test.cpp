@@ -20,7 +20,8 @@ std::string fixture(const std::string& name)
 
 DownloadedDraw draw(const std::string& issue, std::array<int, 5> numbers)
 {
-    return {issue, numbers, "20" + issue.substr(0, 2) + "-" + issue.substr(2, 2) + "-" + issue.substr(4, 2)};
+    return {issue, numbers,
+            "20" + issue.substr(0, 2) + "-" + issue.substr(2, 2) + "-" + issue.substr(4, 2)};
 }
 
 std::vector<std::string> issuesOf(const std::vector<DownloadedDraw>& draws)
@@ -46,8 +47,8 @@ TEST(ResultSources, OrderPathsAndPageDates)
     std::vector<std::string_view> order;
     for (const ResultSource& s : resultSources())
         order.push_back(s.lottery);
-    EXPECT_EQ(order, (std::vector<std::string_view>{"重庆体彩11选5", "广东体彩11选5", "山东体彩11选5",
-                                                    "江西体彩11选5"}));
+    EXPECT_EQ(order, (std::vector<std::string_view>{"重庆体彩11选5", "广东体彩11选5",
+                                                    "山东体彩11选5", "江西体彩11选5"}));
     EXPECT_EQ(source("江西体彩11选5").issueWidth, 10);
     EXPECT_EQ(source("山东体彩11选5").feedPath, "/static/11yun/newlyopenlist.xml");
     EXPECT_EQ(findResultSource(""), nullptr);
@@ -65,18 +66,24 @@ TEST(ListPages, FixturePageOfEverySourceGivesItsDrawsOldestFirst)
         std::string itemText;
         std::vector<DownloadedDraw> draws;
     } cases[] = {
-        {"重庆体彩11选5", "list_558.html",
+        {"重庆体彩11选5",
+         "list_558.html",
          "*100612030701100409*100612021106030802*100612010409050110",
          {draw("10061201", {4, 9, 5, 1, 10}), draw("10061202", {11, 6, 3, 8, 2}),
           draw("10061203", {7, 1, 10, 4, 9})}},
-        {"广东体彩11选5", "list_23.html",
+        {"广东体彩11选5",
+         "list_23.html",
          "*100612030903100604*100612020207011105*100612010511020801",
          {draw("10061201", {5, 11, 2, 8, 1}), draw("10061202", {2, 7, 1, 11, 5}),
           draw("10061203", {9, 3, 10, 6, 4})}},
-        {"山东体彩11选5", "list_20.html", "*100612020305070911*100612011008060402",
+        {"山东体彩11选5",
+         "list_20.html",
+         "*100612020305070911*100612011008060402",
          {draw("10061201", {10, 8, 6, 4, 2}), draw("10061202", {3, 5, 7, 9, 11})}},
         // Ten-digit issues lose their century; the ten-character date line is no issue.
-        {"江西体彩11选5", "list_22.html", "*20100612020602110107*20100612010104080311",
+        {"江西体彩11选5",
+         "list_22.html",
+         "*20100612020602110107*20100612010104080311",
          {draw("10061201", {1, 4, 8, 3, 11}), draw("10061202", {6, 2, 11, 1, 7})}},
     };
     for (const auto& c : cases) {
@@ -123,15 +130,14 @@ TEST(ListPages, LinesThatStartItemsOrAddBalls)
 TEST(ListPages, ItemsWithoutAWholeDrawAreLeftOut)
 {
     EXPECT_EQ(splitItems(" *a * *\tb**"), (std::vector<std::string_view>{"a", "b"}));
-    const std::string text =
-        "0511"                 // balls before any issue line
-        "*100612010511020801"  // kept
-        "*10061202051102"      // too short
-        "*100612030511020805"  // 05 twice
-        "*100612040011020801"  // 00
-        "*100612051211020801"  // 12
-        "*10061206 511020801"  // a blank is no digit
-        "*10061207051102080199"; // extra characters after the ten are ignored
+    const std::string text = "0511"                   // balls before any issue line
+                             "*100612010511020801"    // kept
+                             "*10061202051102"        // too short
+                             "*100612030511020805"    // 05 twice
+                             "*100612040011020801"    // 00
+                             "*100612051211020801"    // 12
+                             "*10061206 511020801"    // a blank is no digit
+                             "*10061207051102080199"; // extra characters after the ten are ignored
     EXPECT_EQ(issuesOf(drawsOfItems(text, 8)), (std::vector<std::string>{"10061207", "10061201"}));
 }
 
@@ -142,13 +148,17 @@ TEST(Feed, FixtureFeedOfEverySourceGivesItsRows)
         std::string file;
         std::vector<DownloadedDraw> draws;
     } cases[] = {
-        {"重庆体彩11选5", "feed_cq11x5.xml",
+        {"重庆体彩11选5",
+         "feed_cq11x5.xml",
          {draw("10061205", {3, 8, 1, 11, 6}), draw("10061204", {10, 2, 5, 7, 4})}},
-        {"广东体彩11选5", "feed_gd11x5.xml",
+        {"广东体彩11选5",
+         "feed_gd11x5.xml",
          {draw("10061205", {4, 10, 7, 1, 9}), draw("10061204", {8, 5, 11, 3, 2})}},
-        {"山东体彩11选5", "feed_11yun.xml",
+        {"山东体彩11选5",
+         "feed_11yun.xml",
          {draw("10061204", {1, 2, 3, 4, 5}), draw("10061203", {11, 10, 9, 8, 7})}},
-        {"江西体彩11选5", "feed_jx11x5.xml",
+        {"江西体彩11选5",
+         "feed_jx11x5.xml",
          {draw("10061204", {9, 11, 4, 6, 3}), draw("10061203", {5, 1, 2, 10, 8})}},
     };
     for (const auto& c : cases) {
@@ -168,7 +178,8 @@ TEST(Feed, LinesJoinTrimmedAndBrokenRowsAreLeftOut)
                              "  <row issue=\"10061203\" numbers=\"05,11,02,08,05\"/>\r\n"
                              "  <row\r\n issue=\"10061204\" numbers=\"05,11,02,08,01\"/>\r\n"
                              "  <row issue=\"10061205\" numbers=\"05,11,02";
-    EXPECT_EQ(drawsOfFeed(feed, 12, 31), std::vector<DownloadedDraw>{draw("10061201", {5, 11, 2, 8, 1})});
+    EXPECT_EQ(drawsOfFeed(feed, 12, 31),
+              std::vector<DownloadedDraw>{draw("10061201", {5, 11, 2, 8, 1})});
 }
 
 TEST(NewDraws, AfterTheLastStoredIssueOnceEachOldestFirst)

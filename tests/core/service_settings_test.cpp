@@ -51,12 +51,14 @@ TEST(ServiceSettings, FileReadsBackAndBadLinesKeepTheDefaults)
     EXPECT_TRUE(empty.problems.empty());
 
     // CR LF line ends and a byte order mark; the feed line is bad, so its default stays.
-    const ServiceSettings mixed = readServiceSettings(
-        "\xEF\xBB\xBF# comment\r\n\r\n PAGES = https://Mirror.example.com \r\nfeed=feed.example.com\r\n"
-        "colour=green\r\njust text\r\n",
-        defaults);
+    const ServiceSettings mixed =
+        readServiceSettings("\xEF\xBB\xBF# comment\r\n\r\n PAGES = https://Mirror.example.com "
+                            "\r\nfeed=feed.example.com\r\n"
+                            "colour=green\r\njust text\r\n",
+                            defaults);
     EXPECT_EQ(mixed.addresses, (ServiceAddresses{"https://mirror.example.com/", defaults.feed}));
     EXPECT_EQ(mixed.problems,
-              (std::vector<std::string>{"第 4 行：地址要以 http:// 或 https:// 开头（feed.example.com）",
-                                        "第 5 行：不认识的名称“colour”", "第 6 行：不是“名称=地址”的形式"}));
+              (std::vector<std::string>{
+                  "第 4 行：地址要以 http:// 或 https:// 开头（feed.example.com）",
+                  "第 5 行：不认识的名称“colour”", "第 6 行：不是“名称=地址”的形式"}));
 }

@@ -96,7 +96,8 @@ TEST(TotalFilter, TransformedModeTestsTheRanksButPicksBallsByNumber)
     std::vector<Draw> draws(30);
     for (int i = 0; i < 30; ++i) {
         draws[static_cast<std::size_t>(i)].issue = i;
-        draws[static_cast<std::size_t>(i)].numbers = {i % 11 + 1, (i + 4) % 11 + 1, (i + 7) % 11 + 1, 0, 0};
+        draws[static_cast<std::size_t>(i)].numbers = {i % 11 + 1, (i + 4) % 11 + 1,
+                                                      (i + 7) % 11 + 1, 0, 0};
     }
     const TransformedHistory t = transformHistory(
         draws, 11, 3, makePermutation(std::vector{3, 1, 4, 11, 5, 9, 2, 6, 10, 8, 7}), 12);
@@ -111,7 +112,8 @@ TEST(TotalFilter, TransformedModeTestsTheRanksButPicksBallsByNumber)
     for (const CandidateEntry& e : space.entries)
         if (!e.excluded)
             numbers.insert(e.numbers.begin(), e.numbers.end());
-    EXPECT_EQ(numbers, (std::set<int>{t.numberOfNextRank(1), t.numberOfNextRank(2), t.numberOfNextRank(3)}));
+    EXPECT_EQ(numbers,
+              (std::set<int>{t.numberOfNextRank(1), t.numberOfNextRank(2), t.numberOfNextRank(3)}));
 
     FilterConditions balls;
     balls.balls = true;
@@ -175,8 +177,9 @@ TEST(BetList, CopyAndFileLoad)
     EXPECT_EQ(loaded.bets.size(), 1U);
 
     // The three line-end shapes read alike; a lone CR ends a line as well.
-    for (const char* text : {"01 02 03\r\n04 05 06\r\n07 08 09\r\n", "01 02 03\n04 05 06\n07 08 09\n",
-                             "01 02 03\r04 05 06\r07 08 09\r", "01 02 03\r04 05 06\n07 08 09"}) {
+    for (const char* text :
+         {"01 02 03\r\n04 05 06\r\n07 08 09\r\n", "01 02 03\n04 05 06\n07 08 09\n",
+          "01 02 03\r04 05 06\r07 08 09\r", "01 02 03\r04 05 06\n07 08 09"}) {
         loaded = parseBetFile(text, 11, 3);
         ASSERT_TRUE(loaded.error.empty()) << loaded.error;
         ASSERT_EQ(loaded.bets.size(), 3U) << text;

@@ -37,9 +37,9 @@ TEST(TrendSearch, SettingsThatCanNeverStopAreRefused)
         {make(IndicatorKind::Big, 0, true, 3, false, 0), true},
         {make(IndicatorKind::Big, 101, true, 3, false, 0), true}, // more than the 100 draws
         {make(IndicatorKind::Big, 100, true, 3, false, 0), false},
-        {make(IndicatorKind::Big, 2, true, 4, false, 0), true},   // above the maximum 3
-        {make(IndicatorKind::Big, 2, true, 4, true, 0), false},   // the upper test still can
-        {make(IndicatorKind::Sum, 2, false, 0, true, 5), true},   // below the minimum 6
+        {make(IndicatorKind::Big, 2, true, 4, false, 0), true}, // above the maximum 3
+        {make(IndicatorKind::Big, 2, true, 4, true, 0), false}, // the upper test still can
+        {make(IndicatorKind::Sum, 2, false, 0, true, 5), true}, // below the minimum 6
         {make(IndicatorKind::Sum, 2, false, 0, true, 6), false},
         // Reachability follows the values that occur: scatter 2 (01 05 09, 02 06 10, ...) is
         // below the displayed formula minimum 3 but real; nothing has scatter 1 or 9.
@@ -86,10 +86,12 @@ TEST(TrendSearch, OccurringRangesOfTheIndicators)
 TEST(TrendSearch, NewestValuesAndTheStopTest)
 {
     const auto history = draws({{1, 2, 3}, {6, 7, 8}, {9, 10, 11}});
-    EXPECT_EQ(newestIndicatorValues(IndicatorKind::Big, history, 2, 11, 3), (std::vector<float>{3, 3}));
+    EXPECT_EQ(newestIndicatorValues(IndicatorKind::Big, history, 2, 11, 3),
+              (std::vector<float>{3, 3}));
     EXPECT_EQ(newestIndicatorValues(IndicatorKind::Skew, history, 3, 11, 3).front(), 4.0f);
     EXPECT_EQ(newestIndicatorValues(IndicatorKind::Repeat, history, 3, 11, 3).front(), 0.0f);
-    EXPECT_EQ(newestIndicatorValues(IndicatorKind::Sum, history, 1, 11, 3), (std::vector<float>{30}));
+    EXPECT_EQ(newestIndicatorValues(IndicatorKind::Sum, history, 1, 11, 3),
+              (std::vector<float>{30}));
 
     SearchSettings s; // big count, L = 2, >= 3 or <= 0
     const std::vector<float> allBig = {3, 3}, allSmall = {0, 0}, mixed = {3, 0};
@@ -109,8 +111,15 @@ TEST(CompoundSearch, RankAbsentLongest)
     EXPECT_EQ(never.omission, 3);
     EXPECT_EQ(never.rank, 11);
     // Rank 5 last seen four draws before the newest: the longest absence.
-    const auto seen = draws({{5, 1, 2}, {3, 4, 6}, {7, 8, 9}, {10, 11, 1}, {2, 3, 4},
-                             {6, 7, 8}, {9, 10, 11}, {1, 2, 3}, {4, 6, 7}});
+    const auto seen = draws({{5, 1, 2},
+                             {3, 4, 6},
+                             {7, 8, 9},
+                             {10, 11, 1},
+                             {2, 3, 4},
+                             {6, 7, 8},
+                             {9, 10, 11},
+                             {1, 2, 3},
+                             {4, 6, 7}});
     const AbsentRank five = longestAbsentRank(seen, 11, 3);
     EXPECT_EQ(five.rank, 5);
     EXPECT_EQ(five.omission, 8);

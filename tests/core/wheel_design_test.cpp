@@ -70,8 +70,9 @@ TEST(WheelCatalogue, ReachesTheSmallestKnownSizes)
     };
     // C(10,6,5), C(11,5,4) (the Steiner system S(4,5,11)), C(10,3,2), C(11,3,2), C(10,5,4), and
     // the default wheel 选六型10码中6保5.
-    for (const Case& c : {Case{{10, 6, 5, 5}, 50}, Case{{11, 5, 4, 4}, 66}, Case{{10, 3, 2, 2}, 17},
-                          Case{{11, 3, 2, 2}, 19}, Case{{10, 5, 4, 4}, 51}, Case{{10, 6, 6, 5}, 14}}) {
+    for (const Case& c :
+         {Case{{10, 6, 5, 5}, 50}, Case{{11, 5, 4, 4}, 66}, Case{{10, 3, 2, 2}, 17},
+          Case{{11, 3, 2, 2}, 19}, Case{{10, 5, 4, 4}, 51}, Case{{10, 6, 6, 5}, 14}}) {
         const std::string name = wheelFileName(c.p);
         const ParsedWheel parsed = parseWheelFile(readFile(fs::path(PICKORA_WHEELS) / name), c.p);
         EXPECT_LE(parsed.bets.size(), c.atMost) << name;
@@ -99,10 +100,10 @@ TEST(WheelCheck, FindsTheDrawnSetNoBetServes)
         bool ok;
     };
     for (const Case& c : {
-             Case{{5, 4, 4, 3}, bets({{1, 2, 3, 4}}), true},     // 4 of 5 drawn: 3 always in it
-             Case{{5, 4, 3, 3}, bets({{1, 2, 3, 4}}), false},    // 1 5 x misses it
-             Case{{7, 3, 2, 2}, bets({{1, 2, 3, 4}}), false},    // a bet of four numbers
-             Case{{7, 3, 2, 2}, bets({{1, 2, 8}}), false},       // a position beyond b
+             Case{{5, 4, 4, 3}, bets({{1, 2, 3, 4}}), true},  // 4 of 5 drawn: 3 always in it
+             Case{{5, 4, 3, 3}, bets({{1, 2, 3, 4}}), false}, // 1 5 x misses it
+             Case{{7, 3, 2, 2}, bets({{1, 2, 3, 4}}), false}, // a bet of four numbers
+             Case{{7, 3, 2, 2}, bets({{1, 2, 8}}), false},    // a position beyond b
              Case{{11, 3, 4, 1}, bets({{1, 2, 3}, {4, 5, 6}}), false}, // 7 8 9 10 avoids both
              Case{{11, 3, 4, 1}, bets({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}), true},
              Case{{11, 3, 3, 1}, bets({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}), true},
@@ -118,9 +119,9 @@ TEST(WheelBounds, CountingSchoenheimTuranAndPlainCases)
     EXPECT_EQ(countingBound({10, 6, 6, 5}), 9);
     // C(10,3,2): 45 pairs, 3 per triple.
     EXPECT_EQ(countingBound({10, 3, 2, 2}), 15);
-    EXPECT_EQ(schoenheimBound(10, 3, 2), 17);   // ⌈10/3 · ⌈9/2⌉⌉
-    EXPECT_EQ(schoenheimBound(10, 6, 5), 44);   // ⌈10/6 · 26⌉, 26 = ⌈9/5 · 14⌉
-    EXPECT_EQ(schoenheimBound(11, 5, 4), 66);   // met by S(4,5,11)
+    EXPECT_EQ(schoenheimBound(10, 3, 2), 17);      // ⌈10/3 · ⌈9/2⌉⌉
+    EXPECT_EQ(schoenheimBound(10, 6, 5), 44);      // ⌈10/6 · 26⌉, 26 = ⌈9/5 · 14⌉
+    EXPECT_EQ(schoenheimBound(11, 5, 4), 66);      // met by S(4,5,11)
     EXPECT_EQ(wheelLowerBound({11, 2, 3, 2}), 25); // Turán: cliques of 6 and 5 numbers
     EXPECT_EQ(wheelLowerBound({11, 3, 4, 1}), 3);  // the bets must reach 8 numbers
     EXPECT_EQ(wheelLowerBound({11, 2, 4, 2}), 15); // cliques of 4, 4 and 3 numbers
@@ -141,17 +142,18 @@ TEST(WheelFiles, NamesAndStrictFormat)
         const char* text;
         bool ok;
     };
-    for (const Case& c : {Case{"1 2 3\r\n4 10 11\r\n", true}, Case{"1 2 3\n", false},
-                          Case{"1 3 2\r\n", false}, Case{"1  2 3\r\n", false},
-                          Case{"1 2 12\r\n", false}, Case{"1 2\r\n", false}, Case{"", false},
-                          Case{"1 2 3 \r\n", false}, Case{"1 2 x\r\n", false}}) {
+    for (const Case& c :
+         {Case{"1 2 3\r\n4 10 11\r\n", true}, Case{"1 2 3\n", false}, Case{"1 3 2\r\n", false},
+          Case{"1  2 3\r\n", false}, Case{"1 2 12\r\n", false}, Case{"1 2\r\n", false},
+          Case{"", false}, Case{"1 2 3 \r\n", false}, Case{"1 2 x\r\n", false}}) {
         EXPECT_EQ(parseWheelFile(c.text, {11, 3, 2, 2}).error.empty(), c.ok) << c.text;
     }
 }
 
 TEST(WheelWindowLogic, MatrixLinesStopAtTextAndRefuseBadLines)
 {
-    const MatrixLines read = readMatrixLines("1 2 3\r\n , 2,3 4\r\n\t5 6 7\r\nend 1 2 3\r\n4 5 6\r\n", 7, 3);
+    const MatrixLines read =
+        readMatrixLines("1 2 3\r\n , 2,3 4\r\n\t5 6 7\r\nend 1 2 3\r\n4 5 6\r\n", 7, 3);
     EXPECT_EQ(read.badLine, 0U);
     EXPECT_EQ(read.lines, (std::vector<std::vector<int>>{{1, 2, 3}, {2, 3, 4}, {5, 6, 7}}));
     EXPECT_EQ(readMatrixLines("1 2 3\r\n\r\n4 5 6\r\n", 7, 3).lines.size(), 1U);
@@ -190,12 +192,21 @@ TEST(WheelWindowLogic, FileNamesOfBothKinds)
         const char* matrix;
         const char* list;
     };
-    for (const Case& c :
-         {Case{{WheelKind::Balanced, 6, 10, 0, 6, 5}, "选六型10码中6保5.txt", "选六型10码中6保5投注号码.txt"},
-          Case{{WheelKind::Banker, 6, 9, 1, 6, 5}, "选五型09码中5保4.txt", "选六型1胆9拖中6保5投注号码.txt"},
-          Case{{WheelKind::Banker, 5, 11, 2, 4, 3}, "选三型11码中2保1.txt", "选五型2胆11拖中4保3投注号码.txt"},
-          Case{{WheelKind::Balanced, 7, 8, 2, 8, 7}, "选七型08码中8保7.txt", "选七型8码中8保7投注号码.txt"},
-          Case{{WheelKind::Banker, 1, 9, 1, 6, 5}, "选型09码中5保4.txt", "选一型1胆9拖中6保5投注号码.txt"}}) {
+    for (const Case& c : {Case{{WheelKind::Balanced, 6, 10, 0, 6, 5},
+                               "选六型10码中6保5.txt",
+                               "选六型10码中6保5投注号码.txt"},
+                          Case{{WheelKind::Banker, 6, 9, 1, 6, 5},
+                               "选五型09码中5保4.txt",
+                               "选六型1胆9拖中6保5投注号码.txt"},
+                          Case{{WheelKind::Banker, 5, 11, 2, 4, 3},
+                               "选三型11码中2保1.txt",
+                               "选五型2胆11拖中4保3投注号码.txt"},
+                          Case{{WheelKind::Balanced, 7, 8, 2, 8, 7},
+                               "选七型08码中8保7.txt",
+                               "选七型8码中8保7投注号码.txt"},
+                          Case{{WheelKind::Banker, 1, 9, 1, 6, 5},
+                               "选型09码中5保4.txt",
+                               "选一型1胆9拖中6保5投注号码.txt"}}) {
         EXPECT_EQ(matrixFileName(c.s), c.matrix);
         EXPECT_EQ(betListFileName(c.s), c.list);
     }

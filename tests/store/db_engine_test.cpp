@@ -1,11 +1,11 @@
-#include <QFile>
 #include <QDateTime>
 #include <QDir>
-#include <QTemporaryDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <unistd.h>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <iterator>
 #include <optional>
@@ -55,7 +55,8 @@ QString writeFailure(const QString& databaseFile)
     DbConnection connection(u"t"_s);
     connection.open(databaseFile);
     try {
-        connection.exec(u"DELETE FROM %1"_s.arg(db::quoteIdentifier(schema::numberTable(kGuangdong))));
+        connection.exec(
+            u"DELETE FROM %1"_s.arg(db::quoteIdentifier(schema::numberTable(kGuangdong))));
     } catch (const DbError& e) {
         return e.message();
     }
@@ -74,8 +75,9 @@ TEST(DbEngine, FirstStartCreatesFourLotteriesInOrderAndNeverOverwrites)
     for (const QString& t : connection.tableNames())
         if (t.endsWith(schema::kNumberTableSuffix))
             numberTables << t;
-    EXPECT_EQ(numberTables, (QStringList{u"重庆体彩11选5彩票号码表"_s, u"广东体彩11选5彩票号码表"_s,
-                                         u"山东体彩11选5彩票号码表"_s, u"江西体彩11选5彩票号码表"_s}));
+    EXPECT_EQ(numberTables,
+              (QStringList{u"重庆体彩11选5彩票号码表"_s, u"广东体彩11选5彩票号码表"_s,
+                           u"山东体彩11选5彩票号码表"_s, u"江西体彩11选5彩票号码表"_s}));
     RecordSet options(connection);
     options.openTable(schema::optionsTable(kGuangdong));
     ASSERT_EQ(options.rowCount(), 1);
@@ -126,7 +128,8 @@ TEST(DbEngine, MissingTableAndMissingValuesThrowReadableErrors)
     RecordSet rows(connection);
     EXPECT_THROW(rows.openTable(u"没有这个彩票号码表"_s), DbError);
 
-    folder.exec(u"INSERT INTO \"广东体彩11选5彩票号码表\" VALUES ('10061201', 5, NULL, 'x', 8, 1, '')"_s);
+    folder.exec(
+        u"INSERT INTO \"广东体彩11选5彩票号码表\" VALUES ('10061201', 5, NULL, 'x', 8, 1, '')"_s);
     rows.openTable(schema::numberTable(kGuangdong), schema::kIssueColumn);
     rows.first();
     EXPECT_EQ(rows.integer(u"1"_s), 5);
@@ -153,17 +156,19 @@ TEST(DbEngine, UnwritableOrEmptyDatabaseIsExplainedInThePlayersTerms)
         const WriteProtected protectedFile(file);
         if (!protectedFile.ok())
             GTEST_SKIP() << "cannot write-protect a file here";
-        EXPECT_EQ(writeFailure(file),
-                  u"无法保存改动：数据库文件“%1”是只读的。\n"
-                  "请去掉这个文件的只读属性（或者换一个可以写入的数据库文件），然后再试。"_s.arg(native));
+        EXPECT_EQ(
+            writeFailure(file),
+            u"无法保存改动：数据库文件“%1”是只读的。\n"
+            "请去掉这个文件的只读属性（或者换一个可以写入的数据库文件），然后再试。"_s.arg(native));
     }
     {
         const WriteProtected protectedFolder(folder.folder().databaseFolder());
         ASSERT_TRUE(protectedFolder.ok());
-        EXPECT_EQ(writeFailure(file),
-                  u"无法保存改动：数据库所在的文件夹“%1”不能写入（保存改动时要在其中建立临时文件）。\n"
-                  "请让这个文件夹可以写入（或者把程序放到可以写入的文件夹），然后再试。"_s
-                      .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath())));
+        EXPECT_EQ(
+            writeFailure(file),
+            u"无法保存改动：数据库所在的文件夹“%1”不能写入（保存改动时要在其中建立临时文件）。\n"
+            "请让这个文件夹可以写入（或者把程序放到可以写入的文件夹），然后再试。"_s.arg(
+                QDir::toNativeSeparators(QFileInfo(file).absolutePath())));
     }
     EXPECT_EQ(folder.rowCount(schema::numberTable(kGuangdong)), 3);
     EXPECT_EQ(writeFailure(file), u"(written)"_s);
@@ -177,9 +182,10 @@ TEST(DbEngine, UnwritableOrEmptyDatabaseIsExplainedInThePlayersTerms)
         connection.open(file);
         FAIL() << "opened an empty file";
     } catch (const DbError& e) {
-        EXPECT_EQ(e.message(), u"数据库文件“%1”是空的（0 字节），里面没有任何彩票。\n"
-                               "请用“数据恢复”从备份恢复数据库；没有备份时，删除这个文件后重新启动本程序，"
-                               "程序会建立一个新的数据库。"_s.arg(native));
+        EXPECT_EQ(e.message(),
+                  u"数据库文件“%1”是空的（0 字节），里面没有任何彩票。\n"
+                  "请用“数据恢复”从备份恢复数据库；没有备份时，删除这个文件后重新启动本程序，"
+                  "程序会建立一个新的数据库。"_s.arg(native));
     }
     EXPECT_FALSE(connection.isOpen());
     EXPECT_EQ(QFileInfo(file).size(), 0);
@@ -215,7 +221,8 @@ TEST(DbEngine, StoredNumbersAreReadStrictly)
     };
     int key = 0;
     for (const Case& c : cases)
-        folder.exec(u"INSERT INTO raw VALUES (%1, %2)"_s.arg(++key).arg(QLatin1StringView(c.literal)));
+        folder.exec(
+            u"INSERT INTO raw VALUES (%1, %2)"_s.arg(++key).arg(QLatin1StringView(c.literal)));
     DbConnection connection(u"t"_s);
     connection.open(folder.databaseFile());
     RecordSet rows(connection);
@@ -231,16 +238,17 @@ TEST(DbEngine, StoredNumbersAreReadStrictly)
                 const int read = rows.integer(u"v"_s);
                 ADD_FAILURE() << "read as " << read;
             } catch (const DbError& e) {
-                EXPECT_EQ(e.message(), u"数据表“raw”第 %1 行的“v”列的值%2不是整数。"_s
-                                           .arg(rows.position() + 1)
-                                           .arg(QString::fromUtf8(c.shown)));
+                EXPECT_EQ(e.message(),
+                          u"数据表“raw”第 %1 行的“v”列的值%2不是整数。"_s.arg(rows.position() + 1)
+                              .arg(QString::fromUtf8(c.shown)));
             }
         }
         rows.next();
     }
 
     // The number columns' INTEGER affinity stores a real with a fraction as it is: refused too.
-    folder.exec(u"INSERT INTO \"广东体彩11选5彩票号码表\" VALUES ('10061201', 5.7, 2, 3, 4, 5, '')"_s);
+    folder.exec(
+        u"INSERT INTO \"广东体彩11选5彩票号码表\" VALUES ('10061201', 5.7, 2, 3, 4, 5, '')"_s);
     RecordSet numbers(connection);
     numbers.openTable(schema::numberTable(kGuangdong), schema::kIssueColumn);
     numbers.first();
@@ -326,16 +334,17 @@ TEST(DatabaseCopy, LeftoversOfKilledCopiesAreRemovedByTheNextCopy)
                                      QFileDevice::FileModificationTime));
     };
     const QString ours = target + u".pickora-copy-"_s;
-    leave(ours + u"Ab3xYz"_s, 600);           // a killed copy
-    leave(ours + u"Ab3xYz-journal"_s, 600);   // and its journal
-    leave(ours + u"Q9w8e7"_s, 0);             // a copy still being written
-    leave(ours + u"toolongname"_s, 600);      // not a name we make
-    leave(target + u".Ab3xYz"_s, 600);        // someone else's file
+    leave(ours + u"Ab3xYz"_s, 600);         // a killed copy
+    leave(ours + u"Ab3xYz-journal"_s, 600); // and its journal
+    leave(ours + u"Q9w8e7"_s, 0);           // a copy still being written
+    leave(ours + u"toolongname"_s, 600);    // not a name we make
+    leave(target + u".Ab3xYz"_s, 600);      // someone else's file
     copyDatabase(folder.databaseFile(), target);
 
     QStringList left = QDir(out.path()).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(left, (QStringList{u"备份.mdb"_s, u"备份.mdb.Ab3xYz"_s, u"备份.mdb.pickora-copy-Q9w8e7"_s,
-                                 u"备份.mdb.pickora-copy-toolongname"_s}));
+    EXPECT_EQ(left,
+              (QStringList{u"备份.mdb"_s, u"备份.mdb.Ab3xYz"_s, u"备份.mdb.pickora-copy-Q9w8e7"_s,
+                           u"备份.mdb.pickora-copy-toolongname"_s}));
     EXPECT_EQ(programDatabaseProblem(target), QString());
 
     // The program's start clears its own database folder the same way.

@@ -56,7 +56,8 @@ TEST(DrawStore, EmptyTableOpensWithNoDraws)
     EXPECT_EQ(open.store.history().count(), 0);
     open.store.loadTransformedHistory();
     for (int y = 1; y <= 11; ++y)
-        EXPECT_EQ(open.store.transformed().finalRanking.rankOfLabel[static_cast<std::size_t>(y)], y);
+        EXPECT_EQ(open.store.transformed().finalRanking.rankOfLabel[static_cast<std::size_t>(y)],
+                  y);
 }
 
 TEST(DrawStore, BackPositionReadsColumnsThreeToFiveInOrder)
@@ -127,7 +128,8 @@ TEST(DrawStore, EmptyNumberIsRefusedOnlyWhereItIsAnalysed)
     test::TempProgramFolder folder;
     folder.createDatabase();
     folder.addDraws(kShandong, test::TempProgramFolder::sampleDraws(5));
-    folder.exec(u"INSERT INTO \"山东体彩11选5彩票号码表\" VALUES ('10090101', 1, 2, 3, 4, NULL, '')"_s);
+    folder.exec(
+        u"INSERT INTO \"山东体彩11选5彩票号码表\" VALUES ('10090101', 1, 2, 3, 4, NULL, '')"_s);
     OpenStore open(folder);
     open.store.setDrawPosition(DrawPosition::Front);
     open.store.openDrawStore();

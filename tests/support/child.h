@@ -18,8 +18,9 @@ template <class T> T* child(const QObject& parent, const QString& name)
 {
     if (T* found = parent.findChild<T*>(name))
         return found;
-    const std::string message = "no control \"" + name.toStdString() + "\" of the expected type in \"" +
-                                parent.objectName().toStdString() + "\"";
+    const std::string message = "no control \"" + name.toStdString()
+                                + "\" of the expected type in \""
+                                + parent.objectName().toStdString() + "\"";
     ADD_FAILURE() << message;
     // The test cannot go on without it; GoogleTest reports the exception and carries on.
     throw MissingControl(message);

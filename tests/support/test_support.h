@@ -30,7 +30,8 @@ public:
 
     QStringList texts() const;
 
-    void message(QWidget*, ui::MessageKind kind, const QString& title, const QString& text) override;
+    void message(QWidget*, ui::MessageKind kind, const QString& title,
+                 const QString& text) override;
     QString openFile(QWidget*, const ui::FileDialogOptions& options) override;
     QString saveFile(QWidget*, const ui::FileDialogOptions& options) override;
     bool choosePrinter(QWidget*, QPrinter&) override { return false; }

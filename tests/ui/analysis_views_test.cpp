@@ -1,19 +1,19 @@
 #include <QAction>
 #include <QCheckBox>
-#include <QPointer>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <gtest/gtest.h>
 
-#include "support/child.h"
-#include "widgets/bar_chart.h"
-#include "widgets/text_table_model.h"
 #include "analysis/u_congma.h"
 #include "analysis/u_daxiao.h"
 #include "analysis/u_qujian.h"
+#include "support/child.h"
 #include "ui/ui_fixture.h"
+#include "widgets/bar_chart.h"
+#include "widgets/text_table_model.h"
 
 using namespace Qt::StringLiterals;
 using namespace pickora;
@@ -89,10 +89,12 @@ TEST(IndicatorWindow, TransformedModeFeedsTheViewsButRepeatRecomputesFromStoredD
     };
     QStringList transformedNumbers;
     for (const Draw& d : s.store->transformed().draws)
-        transformedNumbers << QString::asprintf("%.2d %.2d %.2d ", d.numbers[0], d.numbers[1], d.numbers[2]);
+        transformedNumbers << QString::asprintf("%.2d %.2d %.2d ", d.numbers[0], d.numbers[1],
+                                                d.numbers[2]);
     QStringList storedNumbers;
     for (const Draw& d : s.store->history().draws)
-        storedNumbers << QString::asprintf("%.2d %.2d %.2d ", d.numbers[0], d.numbers[1], d.numbers[2]);
+        storedNumbers << QString::asprintf("%.2d %.2d %.2d ", d.numbers[0], d.numbers[1],
+                                           d.numbers[2]);
     ASSERT_NE(transformedNumbers, storedNumbers);
 
     ui::Tfrmdaxiao big(*s.store);
@@ -138,7 +140,8 @@ TEST(IntervalWindow, ZonesFollowTheComboAtTheNextComputation)
         EXPECT_GE(table->columnWidth(c),
                   metrics.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString()))
             << c;
-        EXPECT_GE(table->columnWidth(c), metrics.horizontalAdvance(model->index(0, c).data().toString()))
+        EXPECT_GE(table->columnWidth(c),
+                  metrics.horizontalAdvance(model->index(0, c).data().toString()))
             << c;
     }
 
@@ -160,7 +163,7 @@ TEST(MainWindowTabs, EveryTabShowsItsView)
     f.folder.addDraws(kChongqing, test::TempProgramFolder::sampleDraws(50));
     ui::Tfrmmain& w = f.mainWindow();
     f.openLottery(kChongqing);
-    const QStringList names = {u"Tfrmcode"_s,   u"Tfrmdaxiao"_s, u"Tfrmjiou"_s,  u"Tfrmhei"_s,
+    const QStringList names = {u"Tfrmcode"_s,   u"Tfrmdaxiao"_s, u"Tfrmjiou"_s,   u"Tfrmhei"_s,
                                u"Tfrmkuadu"_s,  u"Tfrmsandu"_s,  u"Tfrmpiandu"_s, u"Tfrmac"_s,
                                u"Tfrmcongma"_s, u"Tfrmqujian"_s};
     for (int tab = 0; tab < 10; ++tab) {
@@ -179,7 +182,8 @@ TEST(MainWindowTools, OmissionWindowsAreKeptUntilTheLotteryCloses)
     w.updateMenuState();
     for (const QString& item : {u"mnupiantai"_s, u"mnuyilou"_s}) {
         w.menuItem(item)->trigger();
-        QPointer<QWidget> first = w.toolWindows().find(item == u"mnupiantai"_s ? u"Tfrmpiantai"_s : u"Tfrmyilou"_s);
+        QPointer<QWidget> first =
+            w.toolWindows().find(item == u"mnupiantai"_s ? u"Tfrmpiantai"_s : u"Tfrmyilou"_s);
         ASSERT_TRUE(first);
         EXPECT_TRUE(first->isVisible());
         first->hide();

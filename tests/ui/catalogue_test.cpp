@@ -7,10 +7,10 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "support/child.h"
 #include "shell/u_index.h"
 #include "store/db_engine.h"
 #include "store/lottery_schema.h"
+#include "support/child.h"
 #include "ui/ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -47,8 +47,10 @@ TEST(Catalogue, ListsNumberTablesInEngineOrderAndShowsTheSelectedDefinition)
 {
     test::MainWindowFixture f;
     f.folder.exec(u"CREATE TABLE \"别的表\" (x INTEGER)"_s);
-    f.folder.exec(u"UPDATE \"山东体彩11选5彩票选项表\" SET \"开奖星期\" = '135', \"彩票类型\" = 1"_s);
-    f.folder.exec(u"UPDATE \"江西体彩11选5彩票选项表\" SET \"开奖星期\" = '246', \"开奖时间\" = '09:10'"_s);
+    f.folder.exec(
+        u"UPDATE \"山东体彩11选5彩票选项表\" SET \"开奖星期\" = '135', \"彩票类型\" = 1"_s);
+    f.folder.exec(
+        u"UPDATE \"江西体彩11选5彩票选项表\" SET \"开奖星期\" = '246', \"开奖时间\" = '09:10'"_s);
     ui::Tfrmindex catalogue(*f.store);
     EXPECT_EQ(catalogue.windowTitle(), u"彩票操作"_s);
     EXPECT_EQ(listed(catalogue), schema::defaultLotteries());
@@ -97,7 +99,8 @@ TEST(Catalogue, PositionIsKeptAfterExitAndNothingSelectedIsRefused)
     f.store->setDrawPosition(DrawPosition::Middle);
     {
         ui::Tfrmindex catalogue(*f.store);
-        const auto buttons = test::child<QGroupBox>(catalogue, u"optpos"_s)->findChildren<QRadioButton*>();
+        const auto buttons =
+            test::child<QGroupBox>(catalogue, u"optpos"_s)->findChildren<QRadioButton*>();
         EXPECT_TRUE(buttons.at(1)->isChecked()); // shows the position in force
         buttons.at(2)->click();
         catalogue.btnopenClick();
@@ -127,7 +130,8 @@ TEST(Catalogue, BrokenDatabaseOrMissingTablesEndWithAMessage)
     test::MainWindowFixture f;
     f.folder.exec(u"DROP TABLE \"广东体彩11选5彩票号码表\""_s);
     f.folder.exec(u"DROP TABLE \"重庆体彩11选5彩票选项表\""_s);
-    f.folder.exec(u"INSERT INTO \"山东体彩11选5彩票号码表\" VALUES ('10010101', NULL, 2, 3, 4, 5, '')"_s);
+    f.folder.exec(
+        u"INSERT INTO \"山东体彩11选5彩票号码表\" VALUES ('10010101', NULL, 2, 3, 4, 5, '')"_s);
     ui::Tfrmindex catalogue(*f.store);
     select(catalogue, u"重庆体彩11选5"_s); // its options table is gone
     ASSERT_EQ(f.dialogs.messages.size(), 1U);

@@ -117,7 +117,8 @@ TEST(DataMenus, BackupCopiesWhileTheLotteryStaysOpen)
     f.dialogs.fileAnswers = {f.folder.databaseFile()};
     w.menuItem(u"mnubackup"_s)->trigger();
     EXPECT_EQ(f.dialogs.texts(), QStringList{u"成功备份！"_s});
-    f.datamod->t_con.exec(u"DELETE FROM %1"_s.arg(db::quoteIdentifier(schema::numberTable(kGuangdong))));
+    f.datamod->t_con.exec(
+        u"DELETE FROM %1"_s.arg(db::quoteIdentifier(schema::numberTable(kGuangdong))));
     EXPECT_EQ(drawsIn(f.folder.databaseFile()), 0);
 
     // A copy that cannot be made is reported as such.
@@ -194,12 +195,13 @@ TEST(DataMenus, HelpAndWebItemsOpenTheirAddresses)
     const struct {
         QString item;
         QString url;
-    } items[] = {{u"mnukarvoweb"_s, u"http://www.karvo-pickora.example/"_s},
-                 {u"mnutiyuweb"_s, u"https://www.lottery.gov.cn/"_s},
-                 {u"mnufuliweb"_s, u"https://www.cwl.gov.cn/"_s},
-                 {u"mnushishicaiweb"_s, u"http://www.shishicai.example/assist/bonusvideo.aspx?lt=4"_s},
-                 {u"mnuhomepage"_s, u"http://www.karvo-pickora.example/index.asp"_s},
-                 {u"mnuqq"_s, u"http://www.karvo-pickora.example/qq.asp"_s}};
+    } items[] = {
+        {u"mnukarvoweb"_s, u"http://www.karvo-pickora.example/"_s},
+        {u"mnutiyuweb"_s, u"https://www.lottery.gov.cn/"_s},
+        {u"mnufuliweb"_s, u"https://www.cwl.gov.cn/"_s},
+        {u"mnushishicaiweb"_s, u"http://www.shishicai.example/assist/bonusvideo.aspx?lt=4"_s},
+        {u"mnuhomepage"_s, u"http://www.karvo-pickora.example/index.asp"_s},
+        {u"mnuqq"_s, u"http://www.karvo-pickora.example/qq.asp"_s}};
     for (const auto& c : items) {
         links.urls.clear();
         w.menuItem(c.item)->trigger();
@@ -223,10 +225,10 @@ TEST(DataMenus, HelpAndWebItemsOpenTheirAddresses)
 
 TEST(DataMenus, AboutWindowShowsTheCreditLinesAndOutlivesTheLottery)
 {
-    const QStringList lines = {u"作者：甲"_s, u"版权所有：乙"_s, u"网址：丙"_s, u"QQ：1"_s,
-                               u"客服电话：2"_s, u"手机：3"_s, u"邮箱：丁"_s};
+    const QStringList lines = {u"作者：甲"_s,    u"版权所有：乙"_s, u"网址：丙"_s, u"QQ：1"_s,
+                               u"客服电话：2"_s, u"手机：3"_s,      u"邮箱：丁"_s};
     const QStringList names = {u"lblauthor"_s, u"lblbanquan"_s, u"lblweb"_s, u"lblqq"_s,
-                               u"lblphone1"_s, u"lblphone2"_s, u"lblmail"_s};
+                               u"lblphone1"_s, u"lblphone2"_s,  u"lblmail"_s};
     for (const bool present : {true, false}) {
         test::MainWindowFixture f;
         if (present)

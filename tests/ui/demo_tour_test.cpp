@@ -7,14 +7,14 @@
 #include <QPushButton>
 
 #include "demo/demo_tour.h"
-#include "exclude/exclusion_window.h"
 #include "exclude/exclusion_list_model.h"
+#include "exclude/exclusion_window.h"
 #include "invest/u_gudingjihua.h"
-#include "store/program_folder.h"
-#include "widgets/dialogs.h"
 #include "shell/u_about.h"
 #include "store/lottery_schema.h"
+#include "store/program_folder.h"
 #include "ui/ui_fixture.h"
+#include "widgets/dialogs.h"
 
 using namespace Qt::StringLiterals;
 using namespace pickora;
@@ -72,7 +72,8 @@ TEST(DemoTour, FileDialogsStartOutsideTheTemporaryFolder)
     plan.findChild<QPushButton*>(u"btnsave"_s)->click();
     ASSERT_EQ(f.dialogs.fileDialogs.size(), 1U);
     EXPECT_EQ(f.dialogs.fileDialogs[0].startFolder, outside);
-    EXPECT_EQ(f.dialogs.fileDialogs[0].proposedName, QDir(outside).filePath(u"固定投资计划表.txt"_s));
+    EXPECT_EQ(f.dialogs.fileDialogs[0].proposedName,
+              QDir(outside).filePath(u"固定投资计划表.txt"_s));
     f.dialogs.fileAnswers = {QString()};
     plan.findChild<QPushButton*>(u"btnload"_s)->click();
     EXPECT_EQ(f.dialogs.fileDialogs.at(1).startFolder, outside);

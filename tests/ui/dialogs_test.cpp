@@ -9,9 +9,9 @@
 
 #include "shell/startup.h"
 
+#include "support/test_support.h"
 #include "widgets/dialogs.h"
 #include "widgets/read_number.h"
-#include "support/test_support.h"
 
 using namespace Qt::StringLiterals;
 using namespace pickora;
@@ -40,11 +40,13 @@ TEST(Dialogs, QtTextsAreChineseAndTitlesFit)
 {
     const QLocale before;
     QTranslator* translator = ui::installChineseQtTexts(*qApp);
-    ASSERT_NE(translator, nullptr) << "qtbase_zh_CN.qm not found in "
-                                   << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString();
+    ASSERT_NE(translator, nullptr)
+        << "qtbase_zh_CN.qm not found in "
+        << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString();
     {
-        const auto box = ui::dialogs::makeMessageBox(nullptr, ui::MessageKind::Information,
-                                                     ui::dialogs::applicationTitle(), u"成功保存！"_s);
+        const auto box =
+            ui::dialogs::makeMessageBox(nullptr, ui::MessageKind::Information,
+                                        ui::dialogs::applicationTitle(), u"成功保存！"_s);
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->text(), u"确定"_s);
@@ -52,7 +54,8 @@ TEST(Dialogs, QtTextsAreChineseAndTitlesFit)
         box->show();
         QFont bold = QApplication::font();
         bold.setBold(true);
-        EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(ui::dialogs::applicationTitle()) + 100);
+        EXPECT_GE(box->width(),
+                  QFontMetrics(bold).horizontalAdvance(ui::dialogs::applicationTitle()) + 100);
         box->hide();
     }
     QFileDialog files;

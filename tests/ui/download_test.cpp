@@ -8,12 +8,12 @@
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
-#include "support/child.h"
 #include "acquire/draw_download.h"
 #include "acquire/u_download2.h"
 #include "acquire/u_download3.h"
 #include "store/db_engine.h"
 #include "store/lottery_schema.h"
+#include "support/child.h"
 #include "support/local_http_server.h"
 #include "ui/ui_fixture.h"
 
@@ -36,7 +36,8 @@ QByteArray fixture(const QString& name)
 
 QString listPath(const QString& id, int daysBack)
 {
-    return u"/lottery/draw/list/%1?d=%2"_s.arg(id, kToday.addDays(-daysBack).toString(u"yyyy-MM-dd"_s));
+    return u"/lottery/draw/list/%1?d=%2"_s.arg(id,
+                                               kToday.addDays(-daysBack).toString(u"yyyy-MM-dd"_s));
 }
 
 // "yymmddnn" of the n-th draw of the day `daysBack` days before today.
@@ -184,7 +185,8 @@ TEST(Download, WindowsLookAndExitWithoutFetching)
     EXPECT_EQ(test::child<QPushButton>(window, u"btnclose"_s)->text(), u"退出"_s);
     EXPECT_TRUE(test::child<QLabel>(window, u"lbltitle"_s)->isHidden());
 
-    test::whenModal([](QWidget* modal) { test::child<QPushButton>(*modal, u"btnclose"_s)->click(); });
+    test::whenModal(
+        [](QWidget* modal) { test::child<QPushButton>(*modal, u"btnclose"_s)->click(); });
     EXPECT_EQ(window.exec(), QDialog::Rejected);
     EXPECT_EQ(f.server.requestCount(), 0);
     EXPECT_TRUE(f.dialogs.messages.empty());
@@ -205,8 +207,8 @@ TEST(Download, EmptyTableReceivesEveryDrawOfTheTenDaysOldestFirst)
     QStringList expected;
     QByteArray oldestPage;
     for (int d = 9; d >= 1; --d) {
-        const QByteArray page = listPage({{issue(d, 2), u"01 02 03 04 05"_s},
-                                          {issue(d, 1), u"11 10 09 08 07"_s}});
+        const QByteArray page =
+            listPage({{issue(d, 2), u"01 02 03 04 05"_s}, {issue(d, 1), u"11 10 09 08 07"_s}});
         f.serve(listPath(u"23"_s, d), page);
         expected << issue(d, 1) << issue(d, 2);
         if (d == 9)
@@ -240,8 +242,8 @@ TEST(Download, OnlyIssuesAfterTheLastStoredOneAreAppendedOnceEach)
     DownloadFixture f;
     f.folder.addDraws(kGuangdong, {{"10061101", {1, 2, 3, 4, 5}}, {"10061201", {5, 11, 2, 8, 1}}});
     f.serve(listPath(u"23"_s, 0), fixture(u"list_23.html"_s));
-    f.serve(listPath(u"23"_s, 1), listPage({{issue(1, 2), u"01 02 03 04 06"_s},
-                                            {issue(1, 1), u"01 02 03 04 05"_s}}));
+    f.serve(listPath(u"23"_s, 1),
+            listPage({{issue(1, 2), u"01 02 03 04 06"_s}, {issue(1, 1), u"01 02 03 04 05"_s}}));
     // A later page lists today's last draw once more.
     f.serve(listPath(u"23"_s, 2), listPage({{u"10061203"_s, u"09 03 10 06 04"_s}}));
     f.serveEmptyDays(u"23"_s);
@@ -263,7 +265,8 @@ TEST(Download, AllLotteriesWalkTheSourcesInOrderAndAFailingSourceLeavesItsTableA
             f.serve(listPath(u"558"_s, d), listPage({}));
     // 广东: garbage on every page.
     for (int d = 0; d < 10; ++d)
-        f.serve(listPath(u"23"_s, d), QByteArray("\x00\xff*12345678*\x01", 14) + "<span class=\"ball");
+        f.serve(listPath(u"23"_s, d),
+                QByteArray("\x00\xff*12345678*\x01", 14) + "<span class=\"ball");
     f.serve(listPath(u"20"_s, 0), fixture(u"list_20.html"_s));
     f.serveEmptyDays(u"20"_s);
     f.serve(listPath(u"22"_s, 0), fixture(u"list_22.html"_s));
@@ -286,9 +289,12 @@ TEST(Download, AllLotteriesWalkTheSourcesInOrderAndAFailingSourceLeavesItsTableA
     ASSERT_EQ(lines.size(), 6);
     EXPECT_TRUE(lines[0].startsWith(u"重庆体彩11选5：开奖服务 %1 返回的页面无法读取（"_s.arg(host)))
         << lines[0].toStdString();
-    EXPECT_EQ(lines.mid(1),
-              (QStringList{u"广东体彩11选5：开奖服务 %1 返回的页面无法读取（十天的页面里没有读到开奖号码）"_s.arg(host),
-                           u"山东体彩11选5：新增 2 期"_s, u"江西体彩11选5：新增 2 期"_s, kPointToImport, kDone}));
+    EXPECT_EQ(
+        lines.mid(1),
+        (QStringList{
+            u"广东体彩11选5：开奖服务 %1 返回的页面无法读取（十天的页面里没有读到开奖号码）"_s.arg(
+                host),
+            u"山东体彩11选5：新增 2 期"_s, u"江西体彩11选5：新增 2 期"_s, kPointToImport, kDone}));
     EXPECT_TRUE(lines[0].contains(u"Not Found"_s, Qt::CaseInsensitive)) << lines[0].toStdString();
 }
 
@@ -358,7 +364,9 @@ TEST(Download, UnknownLotteryFetchesNothingAndStillFinishes)
         bool feed;
         QStringList report;
     } cases[] = {{QString(), false, {kDone}},
-                 {u"福彩3D"_s, true, {u"福彩3D：数据下载不提供这个彩票的开奖号码"_s, kPointToImport, kDone}}};
+                 {u"福彩3D"_s,
+                  true,
+                  {u"福彩3D：数据下载不提供这个彩票的开奖号码"_s, kPointToImport, kDone}}};
     for (const auto& [name, feed, report] : cases) {
         SCOPED_TRACE(name.toStdString() + (feed ? " feed" : " pages"));
         DownloadFixture f;
@@ -447,8 +455,9 @@ TEST(Download, ServicesDialogRefusesABadAddressAndTheGoodOnesAreUsedAndSaved)
     window.exec();
     for (const test::RecordedMessage& m : f.dialogs.messages)
         refusals << m.text;
-    EXPECT_EQ(refusals, (QStringList{u"开奖列表页服务器的地址不对：地址要以 http:// 或 https:// 开头"_s,
-                                     u"最新开奖XML服务器的地址不对：地址中有空格或不能用的字符"_s}));
+    EXPECT_EQ(refusals,
+              (QStringList{u"开奖列表页服务器的地址不对：地址要以 http:// 或 https:// 开头"_s,
+                           u"最新开奖XML服务器的地址不对：地址中有空格或不能用的字符"_s}));
     EXPECT_TRUE(stillOpenAfterRefusal);
     EXPECT_EQ(f.state.pageServer, QUrl(mirror + u"/"_s));
     EXPECT_EQ(f.state.feedServer, f.state.defaultFeedServer);

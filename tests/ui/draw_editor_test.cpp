@@ -5,12 +5,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "support/child.h"
 #include "shell/record_set_model.h"
 #include "shell/u_data.h"
 #include "store/db_engine.h"
 #include "store/lottery_schema.h"
 #include "store/text_files.h"
+#include "support/child.h"
 #include "support/test_support.h"
 
 using namespace Qt::StringLiterals;
@@ -70,8 +70,8 @@ TEST(DrawEditor, AddingModeRefusesClosingAndSurvivesALotteryChange)
     EXPECT_FALSE(btnadd->isEnabled());
     // "+" covers the navigator's fifth (insert) button.
     const QRect nav = navigator->geometry();
-    EXPECT_EQ(btnadd->geometry(), QRect(nav.left() + nav.width() * 4 / 10, nav.top(),
-                                        nav.width() / 10, nav.height()));
+    EXPECT_EQ(btnadd->geometry(),
+              QRect(nav.left() + nav.width() * 4 / 10, nav.top(), nav.width() / 10, nav.height()));
 
     f.editor->btneditClick();
     EXPECT_EQ(btnedit->text(), u"完成添加"_s);

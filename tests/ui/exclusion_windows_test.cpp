@@ -66,10 +66,7 @@ QPushButton* searchButton(ui::ExclusionWindow& w)
     return b ? b : w.findChild<QPushButton*>(u"btnfilt"_s);
 }
 
-int listed(const ui::ExclusionWindow& w)
-{
-    return w.listModel()->rowCount();
-}
+int listed(const ui::ExclusionWindow& w) { return w.listModel()->rowCount(); }
 
 QStringList listedBets(const ui::ExclusionWindow& w)
 {

@@ -38,7 +38,10 @@ bool waitFor(const std::function<bool()>& done)
     return done();
 }
 
-QString fixturePath(const QString& name) { return QStringLiteral(PICKORA_FIXTURES) + u"/import/"_s + name; }
+QString fixturePath(const QString& name)
+{
+    return QStringLiteral(PICKORA_FIXTURES) + u"/import/"_s + name;
+}
 
 // The rows of a table as "issue n1 n2 n3 n4 n5 date", in issue order.
 QStringList tableRows(const test::TempProgramFolder& folder, const QString& lottery)
@@ -61,9 +64,11 @@ struct ImportFixture {
     ImportFixture()
     {
         folder.createDatabase();
-        folder.addDraws(kGuangdong, {{"24061201", {5, 11, 2, 8, 1}}, {"24061202", {1, 5, 7, 9, 11}}});
+        folder.addDraws(kGuangdong,
+                        {{"24061201", {5, 11, 2, 8, 1}}, {"24061202", {1, 5, 7, 9, 11}}});
     }
-    std::unique_ptr<ui::Tfrmimport> open(const QString& lottery = kGuangdong, DrawStore* store = nullptr)
+    std::unique_ptr<ui::Tfrmimport> open(const QString& lottery = kGuangdong,
+                                         DrawStore* store = nullptr)
     {
         auto window = std::make_unique<ui::Tfrmimport>(folder.folder(), store, lottery);
         window->show();
@@ -121,15 +126,15 @@ TEST(Import, PastedMixedTextShowsEveryLineWithItsStatusAndTheCounts)
     QApplication::clipboard()->setText(kMixedText);
     window->findChild<QPushButton*>(u"btnpaste"_s)->click();
     EXPECT_EQ(window->findChild<QPlainTextEdit*>(u"memtext"_s)->toPlainText(), kMixedText);
-    EXPECT_EQ(ImportFixture::previewRows(*window),
-              (QStringList{u"2|24061203|03 08 01 11 06|2024-06-12|新增|"_s,
-                           u"3|24061201|05 11 02 08 01|2024-06-12|已有|"_s,
-                           u"5|24061202|01 02 03 04 05|2024-06-12|冲突|已存的号码是 01 05 07 09 11"_s,
-                           u"6|24061204|||不导入|号码有 4 个，应为 5 个"_s,
-                           u"7|24061205|||不导入|号码 12 不在 01..11 之间"_s,
-                           u"8|24061206|||不导入|号码 07 重复"_s,
-                           u"9||||不导入|没有期号"_s,
-                           u"10|24061207|04 10 07 01 09|2024-06-12|新增|"_s}));
+    EXPECT_EQ(
+        ImportFixture::previewRows(*window),
+        (QStringList{u"2|24061203|03 08 01 11 06|2024-06-12|新增|"_s,
+                     u"3|24061201|05 11 02 08 01|2024-06-12|已有|"_s,
+                     u"5|24061202|01 02 03 04 05|2024-06-12|冲突|已存的号码是 01 05 07 09 11"_s,
+                     u"6|24061204|||不导入|号码有 4 个，应为 5 个"_s,
+                     u"7|24061205|||不导入|号码 12 不在 01..11 之间"_s,
+                     u"8|24061206|||不导入|号码 07 重复"_s, u"9||||不导入|没有期号"_s,
+                     u"10|24061207|04 10 07 01 09|2024-06-12|新增|"_s}));
     EXPECT_EQ(ImportFixture::counts(*window), u"新增 2 期，已有 1 期，冲突 1 行，不导入 4 行"_s);
     EXPECT_TRUE(btnimport->isEnabled());
 
@@ -180,7 +185,8 @@ TEST(Import, IntoAnEmptyTableThenExportGivesTheSameDrawsAndASecondImportAddsNoth
     QFile exported(file);
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
     const QByteArray bytes = exported.readAll();
-    const ImportText again = readDrawText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const ImportText again =
+        readDrawText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     QStringList readBack;
     for (const ImportedLine& line : again.lines)
         readBack << QString::fromStdString(line.issue + " " + numbersText(line.numbers));
@@ -197,7 +203,8 @@ TEST(Import, IntoAnEmptyTableThenExportGivesTheSameDrawsAndASecondImportAddsNoth
         window->btnimportClick();
         EXPECT_EQ(window->importedCount(), 0);
     }
-    EXPECT_EQ(f.dialogs.texts(), (QStringList{u"没有新的开奖号码可以导入。"_s, u"没有新的开奖号码可以导入。"_s}));
+    EXPECT_EQ(f.dialogs.texts(),
+              (QStringList{u"没有新的开奖号码可以导入。"_s, u"没有新的开奖号码可以导入。"_s}));
     EXPECT_EQ(f.folder.rowCount(schema::numberTable(kShandong)), 3);
 }
 
@@ -206,22 +213,26 @@ TEST(Import, AConflictingLineChangesNoStoredRow)
     ImportFixture f;
     const QStringList before = tableRows(f.folder, kGuangdong);
     auto window = f.open();
-    ImportFixture::paste(*window, u"24061201 01 02 05 08 11\n24061202 11 09 07 05 01\n24061203 03 08 01 11 06\n"_s);
+    ImportFixture::paste(
+        *window, u"24061201 01 02 05 08 11\n24061202 11 09 07 05 01\n24061203 03 08 01 11 06\n"_s);
     EXPECT_EQ(window->preview().plan().conflictingLines, 2);
     window->findChild<QPushButton*>(u"btnimport"_s)->click();
     EXPECT_EQ(window->importedCount(), 1);
-    EXPECT_EQ(tableRows(f.folder, kGuangdong), before + QStringList{u"24061203 3 8 1 11 6 2024-06-12"_s});
+    EXPECT_EQ(tableRows(f.folder, kGuangdong),
+              before + QStringList{u"24061203 3 8 1 11 6 2024-06-12"_s});
 }
 
 TEST(Import, AStorageErrorDuringTheImportLeavesTheTableAsItWas)
 {
     ImportFixture f;
     // The table refuses the second of three new draws.
-    f.folder.exec(u"CREATE TRIGGER refuse BEFORE INSERT ON \"广东体彩11选5彩票号码表\" "
-                  "WHEN NEW.\"记录期号\" = '24061204' BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s);
+    f.folder.exec(
+        u"CREATE TRIGGER refuse BEFORE INSERT ON \"广东体彩11选5彩票号码表\" "
+        "WHEN NEW.\"记录期号\" = '24061204' BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s);
     const QStringList before = tableRows(f.folder, kGuangdong);
     auto window = f.open();
-    ImportFixture::paste(*window, u"24061203 03 08 01 11 06\n24061204 01 02 03 04 05\n24061205 04 10 07 01 09\n"_s);
+    ImportFixture::paste(
+        *window, u"24061203 03 08 01 11 06\n24061204 01 02 03 04 05\n24061205 04 10 07 01 09\n"_s);
     EXPECT_EQ(window->preview().plan().newLines, 3);
     window->findChild<QPushButton*>(u"btnimport"_s)->click();
     EXPECT_EQ(tableRows(f.folder, kGuangdong), before);
@@ -235,15 +246,16 @@ TEST(Import, AStorageErrorDuringTheImportLeavesTheTableAsItWas)
 
 TEST(Import, FilesInGbkAndUtf8WithOrWithoutByteOrderMark)
 {
-    for (const QString& name : {u"web_table_gbk.txt"_s, u"web_table_utf8.txt"_s, u"csv_header_bom.csv"_s,
-                                u"typed_gbk.txt"_s}) {
+    for (const QString& name : {u"web_table_gbk.txt"_s, u"web_table_utf8.txt"_s,
+                                u"csv_header_bom.csv"_s, u"typed_gbk.txt"_s}) {
         SCOPED_TRACE(name.toStdString());
         ImportFixture f;
         auto window = f.open(kShandong);
         f.dialogs.fileAnswers = {fixturePath(name)};
         window->findChild<QPushButton*>(u"btnfile"_s)->click();
         ASSERT_EQ(f.dialogs.fileDialogs.size(), 1U);
-        EXPECT_EQ(f.dialogs.fileDialogs[0].filter, u"文本文件(*.txt;*.csv)|*.txt;*.csv|所有文件(*)|*"_s);
+        EXPECT_EQ(f.dialogs.fileDialogs[0].filter,
+                  u"文本文件(*.txt;*.csv)|*.txt;*.csv|所有文件(*)|*"_s);
         const QString shown = window->findChild<QPlainTextEdit*>(u"memtext"_s)->toPlainText();
         EXPECT_TRUE(shown.contains(u"期"_s));
         EXPECT_FALSE(shown.startsWith(QChar(0xFEFF)));
@@ -286,7 +298,8 @@ TEST(Import, MenuItemImportsIntoTheOpenLotteryAndReloadsIt)
     bool onlyTheOpenLottery = false;
     test::whenModal([&](QWidget* modal) {
         auto* box = modal->findChild<QComboBox*>(u"comcaipiao"_s);
-        onlyTheOpenLottery = box->count() == 1 && box->currentText() == kGuangdong && !box->isEnabled();
+        onlyTheOpenLottery =
+            box->count() == 1 && box->currentText() == kGuangdong && !box->isEnabled();
         auto* window = qobject_cast<ui::Tfrmimport*>(modal);
         ASSERT_NE(window, nullptr);
         ImportFixture::paste(*window, u"24061202 01 05 07 09 11\n24061203 03 08 01 11 06"_s);

@@ -54,8 +54,7 @@ struct Window {
         w = std::make_unique<ui::Tfrmtozi>(*f.store, f.folder.folder());
         QDir().mkpath(f.folder.folder().attachmentsFolder());
     }
-    template <class T>
-    T* get(const char* name) const
+    template <class T> T* get(const char* name) const
     {
         T* child = w->findChild<T*>(QLatin1StringView(name));
         EXPECT_NE(child, nullptr) << name;
@@ -63,10 +62,16 @@ struct Window {
     }
     void click(const char* name) const { get<QPushButton>(name)->click(); }
     void trigger(const char* name) const { get<QAction>(name)->trigger(); }
-    void setText(const char* name, const QString& text) const { get<QLineEdit>(name)->setText(text); }
+    void setText(const char* name, const QString& text) const
+    {
+        get<QLineEdit>(name)->setText(text);
+    }
     QString text(const char* name) const { return get<QLineEdit>(name)->text(); }
     int item(const char* name) const { return get<QComboBox>(name)->currentIndex(); }
-    void setItem(const char* name, int index) const { get<QComboBox>(name)->setCurrentIndex(index); }
+    void setItem(const char* name, int index) const
+    {
+        get<QComboBox>(name)->setCurrentIndex(index);
+    }
     void choosePlayType(int index) const
     {
         get<QRadioButton>(u"optzhuzhi%1"_s.arg(index).toLatin1().constData())->click();
@@ -293,7 +298,8 @@ TEST(InvestmentModeWindow, AListWithoutHitsEmptiesTheStatistics)
     EXPECT_EQ(t.w->statModel()->rowCount(), 0);
     ASSERT_EQ(t.w->gapModel()->rowCount(), 10);
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(t.w->gapModel()->rows()[static_cast<std::size_t>(i)].value(1), QString::number(i + 1));
+        EXPECT_EQ(t.w->gapModel()->rows()[static_cast<std::size_t>(i)].value(1),
+                  QString::number(i + 1));
 }
 
 TEST(InvestmentModeWindow, SaveAndLoadEachFileAndRefuseBadOnes)
@@ -321,14 +327,17 @@ TEST(InvestmentModeWindow, SaveAndLoadEachFileAndRefuseBadOnes)
     t.trigger("mnucodesave");
     t.trigger("mnusetsave");
     t.trigger("mnubothsave");
-    EXPECT_EQ(t.f.dialogs.texts(), (QStringList{u"成功保存！"_s, u"成功保存！"_s, u"成功保存！"_s}));
+    EXPECT_EQ(t.f.dialogs.texts(),
+              (QStringList{u"成功保存！"_s, u"成功保存！"_s, u"成功保存！"_s}));
     ASSERT_EQ(t.f.dialogs.fileDialogs.size(), 3U);
     EXPECT_EQ(t.f.dialogs.fileDialogs[0].proposedName, kLottery + u"组选3投资模式投注号码.txt"_s);
     EXPECT_EQ(t.f.dialogs.fileDialogs[1].proposedName, kLottery + u"组选3投资模式设置.txt"_s);
-    EXPECT_EQ(t.f.dialogs.fileDialogs[2].proposedName, kLottery + u"组选3投资模式投注号码和设置.txt"_s);
+    EXPECT_EQ(t.f.dialogs.fileDialogs[2].proposedName,
+              kLottery + u"组选3投资模式投注号码和设置.txt"_s);
     EXPECT_EQ(t.f.dialogs.fileDialogs[0].startFolder, t.f.folder.folder().attachmentsFolder());
     EXPECT_TRUE(t.readFile(u"c.txt"_s).startsWith("2\r\n12\r\n"));
-    EXPECT_EQ(t.readFile(u"s.txt"_s), "2\r\n3\r\n4\r\n5\r\n6\r\n5000\r\n1000000\r\n12\r\n1000\r\n-3\r\n0\r\n1\r\n2\r\n");
+    EXPECT_EQ(t.readFile(u"s.txt"_s),
+              "2\r\n3\r\n4\r\n5\r\n6\r\n5000\r\n1000000\r\n12\r\n1000\r\n-3\r\n0\r\n1\r\n2\r\n");
 
     // Each file into a fresh window.
     std::unique_ptr<ui::Tfrmtozi> original = std::move(t.w);
@@ -372,7 +381,8 @@ TEST(InvestmentModeWindow, SaveAndLoadEachFileAndRefuseBadOnes)
 
     // A bad file changes nothing and names the line.
     t.writeFile(u"bad.txt"_s, "0\r\n3\r\n123\r\n456\r\n78\r\n");
-    t.writeFile(u"badset.txt"_s, "1\r\n3\r\n4\r\n5\r\n6\r\n5000\r\n1000000\r\n12\r\n1000\r\n-3\r\n0\r\n1\r\n9\r\n");
+    t.writeFile(u"badset.txt"_s,
+                "1\r\n3\r\n4\r\n5\r\n6\r\n5000\r\n1000000\r\n12\r\n1000\r\n-3\r\n0\r\n1\r\n9\r\n");
     t.f.dialogs.messages.clear();
     t.f.dialogs.fileAnswers = {t.file(u"bad.txt"_s), t.file(u"badset.txt"_s)};
     t.trigger("mnucodeload");
@@ -525,7 +535,9 @@ TEST(InvestmentModeWindow, PrintsTheListAndTheSettingsPage)
     ASSERT_TRUE(ui::paintSettingsPage(printer, {t.w->settingsTitle(), lines}));
     const QByteArray bytes = t.readFile(u"settings.pdf"_s);
     EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r")
+                  + bytes.count("/Type /Page "),
+              1);
     if (const QByteArray keep = qgetenv("PICKORA_KEEP_PDF"); !keep.isEmpty())
         QFile::copy(pdf, QString::fromLocal8Bit(keep));
 

@@ -7,9 +7,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "support/child.h"
 #include "analysis/u_code.h"
 #include "shell/u_index.h"
+#include "support/child.h"
 #include "ui/ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -20,21 +20,21 @@ namespace {
 const QString kGuangdong = u"广东体彩11选5"_s;
 
 const QStringList kNeedLottery = {
-    u"mnucode"_s,      u"mnudaxiao"_s,    u"mnujiou"_s,      u"mnuhei"_s,       u"mnukuadu"_s,
-    u"mnusandu"_s,     u"mnupiandu"_s,    u"mnuac"_s,        u"mnucongma"_s,    u"mnuqujian"_s,
-    u"mnutotalfilt"_s, u"mnujuzheng"_s,   u"mnupiantai"_s,   u"mnuyilou"_s,     u"mnusep"_s,
-    u"mnuqingmi"_s,    u"mnuallcongma"_s, u"mnuallhei"_s,    u"mnuallpiantai"_s, u"mnuallgensui"_s,
+    u"mnucode"_s,      u"mnudaxiao"_s,    u"mnujiou"_s,    u"mnuhei"_s,        u"mnukuadu"_s,
+    u"mnusandu"_s,     u"mnupiandu"_s,    u"mnuac"_s,      u"mnucongma"_s,     u"mnuqujian"_s,
+    u"mnutotalfilt"_s, u"mnujuzheng"_s,   u"mnupiantai"_s, u"mnuyilou"_s,      u"mnusep"_s,
+    u"mnuqingmi"_s,    u"mnuallcongma"_s, u"mnuallhei"_s,  u"mnuallpiantai"_s, u"mnuallgensui"_s,
     u"mnuganzhi"_s,    u"mnusibu"_s,      u"mnufushi"_s};
 const QStringList kAlwaysEnabled = {
-    u"mnuopen"_s,      u"mnuclose"_s,        u"mnuexit"_s,         u"mnudataadd"_s,
-    u"mnudownload"_s,  u"mnubackup"_s,       u"mnurestore"_s,      u"mnugudingjihua"_s,
-    u"mnujieduanjihua"_s, u"mnukeibianjihua"_s, u"mnutozi"_s,       u"mnukarvoweb"_s,
-    u"mnutiyuweb"_s,   u"mnufuliweb"_s,      u"mnushishicaiweb"_s, u"mnuhelp"_s,
-    u"mnuhomepage"_s,  u"mnuqq"_s,           u"mnuabout"_s};
+    u"mnuopen"_s,         u"mnuclose"_s,        u"mnuexit"_s,         u"mnudataadd"_s,
+    u"mnudownload"_s,     u"mnubackup"_s,       u"mnurestore"_s,      u"mnugudingjihua"_s,
+    u"mnujieduanjihua"_s, u"mnukeibianjihua"_s, u"mnutozi"_s,         u"mnukarvoweb"_s,
+    u"mnutiyuweb"_s,      u"mnufuliweb"_s,      u"mnushishicaiweb"_s, u"mnuhelp"_s,
+    u"mnuhomepage"_s,     u"mnuqq"_s,           u"mnuabout"_s};
 // Items whose windows are not built yet: disabled rather than doing nothing when chosen.
 const QStringList kWithoutWindow = {};
-const QStringList kToolNeedLottery = {u"tlbpiantai"_s, u"tlbyilou"_s, u"tlbala"_s,
-                                      u"tlbbiaozhun"_s, u"tlbbianwan"_s};
+const QStringList kToolNeedLottery = {u"tlbpiantai"_s, u"tlbyilou"_s, u"tlbala"_s, u"tlbbiaozhun"_s,
+                                      u"tlbbianwan"_s};
 const QStringList kToolAlways = {u"tlbopen"_s, u"tlbdata"_s, u"tlbyansi"_s, u"tlbexit"_s};
 
 void expectMenuState(const ui::Tfrmmain& w, bool open)

@@ -8,12 +8,12 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
-#include "support/child.h"
-#include "widgets/bar_chart.h"
-#include "widgets/text_table_model.h"
 #include "analysis/u_piantai.h"
 #include "analysis/u_yilou.h"
+#include "support/child.h"
 #include "ui/ui_fixture.h"
+#include "widgets/bar_chart.h"
+#include "widgets/text_table_model.h"
 
 using namespace Qt::StringLiterals;
 using namespace pickora;

@@ -1,20 +1,20 @@
 #include <QAction>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
-#include <QHeaderView>
 #include <QTableView>
 #include <gtest/gtest.h>
 
-#include "support/child.h"
-#include "widgets/text_table_model.h"
-#include "widgets/table_report.h"
 #include "invest/u_gudingjihua.h"
 #include "invest/u_jieduanjihua.h"
 #include "invest/u_keibianjihua.h"
+#include "support/child.h"
 #include "ui/ui_fixture.h"
+#include "widgets/table_report.h"
+#include "widgets/text_table_model.h"
 
 using namespace Qt::StringLiterals;
 using namespace pickora;
@@ -67,7 +67,8 @@ TEST(FixedPlanWindow, GenerateSaveAndLoadBack)
     EXPECT_EQ(dialogs.fileDialogs[0].filter, u"文本文件(*.txt)|*.txt"_s);
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(saved.readAll().startsWith("0\r\n10\r\n16\r\n1000\r\n80\r\n1\r\n1\r\n16\r\n16\r\n1000\r\n984\r\n6150\r\n"));
+    EXPECT_TRUE(saved.readAll().startsWith(
+        "0\r\n10\r\n16\r\n1000\r\n80\r\n1\r\n1\r\n16\r\n16\r\n1000\r\n984\r\n6150\r\n"));
 
     ui::Tfrmgudingjihua other(folder.folder());
     setText(other, "edtdays", u"3"_s);
@@ -92,15 +93,16 @@ TEST(FixedPlanWindow, RefusalsLeaveTheGridAsItWas)
         QString value;
         QString expected; // a fragment of the message
     };
-    for (const Case& c : {Case{"edtoutofsin", u"10"_s, u"所需倍数太大，无法投注！"_s},
-                          Case{"edtinofsin", u"0"_s, u"单倍投入"_s},
-                          Case{"edtdays", u"0"_s, u"投注期数"_s},
-                          Case{"edtlirun", u"1x"_s, u"“预期利润”中的“1x”"_s}}) {
+    for (const Case& c :
+         {Case{"edtoutofsin", u"10"_s, u"所需倍数太大，无法投注！"_s},
+          Case{"edtinofsin", u"0"_s, u"单倍投入"_s}, Case{"edtdays", u"0"_s, u"投注期数"_s},
+          Case{"edtlirun", u"1x"_s, u"“预期利润”中的“1x”"_s}}) {
         ui::Tfrmgudingjihua fresh(folder.folder());
         click(fresh, "btnala");
         setText(fresh, c.field, c.value);
         click(fresh, "btnala");
-        EXPECT_TRUE(dialogs.texts().last().contains(c.expected)) << dialogs.texts().last().toStdString();
+        EXPECT_TRUE(dialogs.texts().last().contains(c.expected))
+            << dialogs.texts().last().toStdString();
         EXPECT_EQ(fresh.gridModel()->rows(), before);
     }
 
@@ -168,7 +170,8 @@ TEST(PhasedPlanWindow, StagesAndRoundTrip)
 
     // More stages than periods: one period a stage, exactly the fixed plan.
     ui::Tfrmgudingjihua fixed(folder.folder());
-    for (ui::PlanWindow* plan : {static_cast<ui::PlanWindow*>(&w), static_cast<ui::PlanWindow*>(&fixed)})
+    for (ui::PlanWindow* plan :
+         {static_cast<ui::PlanWindow*>(&w), static_cast<ui::PlanWindow*>(&fixed)})
         setText(*plan, "edtdays", u"7"_s);
     setText(w, "edtjieduan", u"10"_s);
     click(w, "btnala");
@@ -250,7 +253,8 @@ TEST(VariablePlanWindow, NoPeriodsIsItsOwnMessage)
         setText(w, "edtdays", days);
         click(w, "btnjisuan");
         EXPECT_EQ(dialogs.messages.back().kind, ui::MessageKind::Error);
-        EXPECT_TRUE(dialogs.texts().last().contains(u"投注期数"_s)) << dialogs.texts().last().toStdString();
+        EXPECT_TRUE(dialogs.texts().last().contains(u"投注期数"_s))
+            << dialogs.texts().last().toStdString();
         EXPECT_FALSE(dialogs.texts().last().contains(u"投资期限已满"_s));
         EXPECT_EQ(w.gridModel()->rowCount(), 0);
     }
@@ -267,7 +271,8 @@ TEST(PlanWindows, HeadersFitAndWindowsCascade)
     for (const QString& item : {u"mnugudingjihua"_s, u"mnujieduanjihua"_s, u"mnukeibianjihua"_s})
         w.menuItem(item)->trigger();
     QList<QPoint> places;
-    for (const QString& name : {u"Tfrmgudingjihua"_s, u"Tfrmjieduanjihua"_s, u"Tfrmkeibianjihua"_s}) {
+    for (const QString& name :
+         {u"Tfrmgudingjihua"_s, u"Tfrmjieduanjihua"_s, u"Tfrmkeibianjihua"_s}) {
         auto* plan = qobject_cast<ui::PlanWindow*>(w.toolWindows().find(name));
         ASSERT_TRUE(plan) << name.toStdString();
         EXPECT_LE(plan->width(), 1024) << name.toStdString();
@@ -315,7 +320,9 @@ TEST(PlanPrinting, EmptyGridAndPdfPages)
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     const QByteArray bytes = out.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 4);
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r")
+                  + bytes.count("/Type /Page "),
+              4);
 }
 
 TEST(InvestMenu, PlanWindowsOpenWithoutALotteryAndCloseWithIt)
@@ -349,9 +356,9 @@ TEST(VariablePlanWindow, AmountsPastTheBoundsAreRefused)
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write("0\r\n10\r\n16\r\n1000\r\n80\r\n8\r\n");
-        for (const QByteArray& v : {QByteArray("1"), QByteArray("1"), QByteArray("8"),
-                                    QByteArray("16"), total, QByteArray("1000"), net,
-                                    QByteArray("0")})
+        for (const QByteArray& v :
+             {QByteArray("1"), QByteArray("1"), QByteArray("8"), QByteArray("16"), total,
+              QByteArray("1000"), net, QByteArray("0")})
             out.write(v + "\r\n");
     };
 

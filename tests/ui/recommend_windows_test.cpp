@@ -83,8 +83,7 @@ std::vector<StoredDraw> storedDraws(const std::vector<std::array<int, 3>>& rows)
 
 std::vector<StoredDraw> manyDraws(int count) { return makeDemoDraws(count, 84, {2026, 12, 9}, 5); }
 
-template <class T>
-T* child(const QWidget* w, const QString& name)
+template <class T> T* child(const QWidget* w, const QString& name)
 {
     T* found = w->findChild<T*>(name);
     EXPECT_TRUE(found) << name.toStdString();
@@ -96,11 +95,17 @@ const ui::TextTableModel& grid(const QWidget* w)
     return *qobject_cast<const ui::TextTableModel*>(child<QTableView>(w, u"tabhistory"_s)->model());
 }
 
-QStringList memoLines(const QWidget* w) { return child<QPlainTextEdit>(w, u"mem"_s)->toPlainText().split(u'\n'); }
+QStringList memoLines(const QWidget* w)
+{
+    return child<QPlainTextEdit>(w, u"mem"_s)->toPlainText().split(u'\n');
+}
 
 QString output(const QWidget* w) { return child<QLineEdit>(w, u"edtcurcode"_s)->text(); }
 
-void chooseTarget(QWidget* w, int index) { child<QComboBox>(w, u"comcurqi"_s)->setCurrentIndex(index); }
+void chooseTarget(QWidget* w, int index)
+{
+    child<QComboBox>(w, u"comcurqi"_s)->setCurrentIndex(index);
+}
 
 void click(QWidget* w, const QString& name) { child<QPushButton>(w, name)->click(); }
 
@@ -145,10 +150,12 @@ TEST(RecommendWindows, MenuItemsOpenOneWindowEachWithItsBacktest)
 
         // The back-test is shown: the grid, its summary and the history chart.
         const ui::TextTableModel& m = grid(w);
-        EXPECT_EQ(m.headers(), (QStringList{u"记录期号"_s, u"开奖号码"_s, u"投注号码"_s, u"中奖个数"_s}));
+        EXPECT_EQ(m.headers(),
+                  (QStringList{u"记录期号"_s, u"开奖号码"_s, u"投注号码"_s, u"中奖个数"_s}));
         const int shownFrom = item.window == u"Tfrmsibu"_s ? 60 : 0;
         ASSERT_EQ(m.rowCount(), 150 - shownFrom);
-        EXPECT_EQ(m.text(0, 0), QString::number(f.history().draws[static_cast<std::size_t>(shownFrom)].issue));
+        EXPECT_EQ(m.text(0, 0),
+                  QString::number(f.history().draws[static_cast<std::size_t>(shownFrom)].issue));
         const ui::BarChart* chart = child<ui::BarChart>(w, u"chthistory"_s);
         EXPECT_EQ(chart->chart()->title(), item.caption + u"历史中奖图表"_s);
         ASSERT_EQ(chart->series().size(), 1U);
@@ -180,8 +187,8 @@ TEST(RecommendWindows, SummaryLinesMatchTheGrid)
         int firstRow; // of the summary range, in grid rows
         bool shortForm;
     };
-    const Case cases[] = {{kItems[0], 0, false}, {kItems[1], 1, false}, {kItems[2], 0, false},
-                          {kItems[3], 0, true}};
+    const Case cases[] = {
+        {kItems[0], 0, false}, {kItems[1], 1, false}, {kItems[2], 0, false}, {kItems[3], 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item.window.toStdString());
         ui::RecommendWindow* w = f.open(c.item);
@@ -195,9 +202,10 @@ TEST(RecommendWindows, SummaryLinesMatchTheGrid)
                     smallest = std::min(smallest, row.hitCount);
                 }
         }
-        const QString expected = c.shortForm
-            ? u"最大中奖个数：%1 最小中奖个数：%2"_s.arg(largest).arg(smallest)
-            : u"最大中奖号码数为%1个，最小中奖号码数为%2个"_s.arg(largest).arg(smallest);
+        const QString expected =
+            c.shortForm
+                ? u"最大中奖个数：%1 最小中奖个数：%2"_s.arg(largest).arg(smallest)
+                : u"最大中奖号码数为%1个，最小中奖号码数为%2个"_s.arg(largest).arg(smallest);
         EXPECT_EQ(memoLines(w).at(0), expected);
     }
 }
@@ -211,12 +219,14 @@ TEST(RecommendWindows, EmptyHistoryIsRefused)
     }
     EXPECT_EQ(f.window->toolWindows().count(), 0);
     ASSERT_EQ(f.dialogs.messages.size(), 4U);
-    EXPECT_EQ(f.dialogs.messages[0].text, u"当前彩票还没有开奖数据，无法推荐选号！请先添加或下载开奖数据。"_s);
+    EXPECT_EQ(f.dialogs.messages[0].text,
+              u"当前彩票还没有开奖数据，无法推荐选号！请先添加或下载开奖数据。"_s);
 }
 
 TEST(IntervalReboundWindow, WorkedExampleChartsAndStoredPeriods)
 {
-    OpenLottery f(storedDraws({{1, 2, 3}, {2, 4, 5}, {1, 6, 7}, {3, 8, 9}, {2, 5, 10}, {4, 6, 11}}));
+    OpenLottery f(
+        storedDraws({{1, 2, 3}, {2, 4, 5}, {1, 6, 7}, {3, 8, 9}, {2, 5, 10}, {4, 6, 11}}));
     ui::RecommendWindow* w = f.open(kItems[0]);
     ASSERT_TRUE(w);
     EXPECT_EQ(child<QComboBox>(w, u"comqishu"_s)->count(), 20);
@@ -277,7 +287,8 @@ TEST(IntervalReboundWindow, WorkedExampleChartsAndStoredPeriods)
 
 TEST(IntimateNumbersWindow, WorkedExampleTablesAndRefusal)
 {
-    OpenLottery f(storedDraws({{1, 2, 3}, {2, 4, 5}, {1, 6, 7}, {3, 8, 9}, {2, 5, 10}, {4, 6, 11}}));
+    OpenLottery f(
+        storedDraws({{1, 2, 3}, {2, 4, 5}, {1, 6, 7}, {3, 8, 9}, {2, 5, 10}, {4, 6, 11}}));
     auto* w = qobject_cast<ui::Tfrmqingmi*>(f.open(kItems[1]));
     ASSERT_TRUE(w);
     EXPECT_EQ(child<QComboBox>(w, u"comselnum"_s)->currentText(), u"5"_s);
@@ -289,8 +300,9 @@ TEST(IntimateNumbersWindow, WorkedExampleTablesAndRefusal)
     EXPECT_EQ(output(w), u"26050107期推荐投注号码：1 3 6 7 8 "_s);
     ASSERT_EQ(w->codeModel()->rowCount(), 1);
     ASSERT_EQ(w->codeModel()->columnCount(), 1);
-    EXPECT_EQ(w->codeModel()->text(0, 0),
-              u"各亲密数字总次数1:1次 3:1次 6:1次 7:1次 8:1次 9:1次 4:0次 5:0次 2:0次 10:0次 11:0次 "_s);
+    EXPECT_EQ(
+        w->codeModel()->text(0, 0),
+        u"各亲密数字总次数1:1次 3:1次 6:1次 7:1次 8:1次 9:1次 4:0次 5:0次 2:0次 10:0次 11:0次 "_s);
 
     // Per position: M back to 1 and the label changes.
     child<QGroupBox>(w, u"optsel"_s)->findChildren<QRadioButton*>().at(0)->click();
@@ -300,7 +312,8 @@ TEST(IntimateNumbersWindow, WorkedExampleTablesAndRefusal)
     EXPECT_EQ(output(w), u"26050107期推荐投注号码：1 3 "_s);
     EXPECT_EQ(w->codeModel()->headers(), (QStringList{u"参照号码"_s, u"4"_s, u"6"_s, u"11"_s}));
     ASSERT_EQ(w->codeModel()->rowCount(), 11);
-    EXPECT_EQ(w->codeModel()->rows().front(), (QStringList{u"排名1"_s, u"1:1次"_s, u"3:1次"_s, u"1:0次"_s}));
+    EXPECT_EQ(w->codeModel()->rows().front(),
+              (QStringList{u"排名1"_s, u"1:1次"_s, u"3:1次"_s, u"1:0次"_s}));
 
     // The grid: row 0 empty, the summary over rows 1 … 5.
     click(w, u"btntongji"_s);
@@ -318,7 +331,8 @@ TEST(IntimateNumbersWindow, WorkedExampleTablesAndRefusal)
     click(w, u"btngen"_s);
     EXPECT_EQ(output(w), shown);
     ASSERT_EQ(f.dialogs.messages.size(), 1U);
-    EXPECT_EQ(f.dialogs.messages[0].text, u"所选投注期是第一期，之前没有开奖号码可作参照，请选择其他投注期！"_s);
+    EXPECT_EQ(f.dialogs.messages[0].text,
+              u"所选投注期是第一期，之前没有开奖号码可作参照，请选择其他投注期！"_s);
 }
 
 TEST(IntimateNumbersWindow, ChartStartsAfterTheStageCount)
@@ -339,7 +353,8 @@ TEST(IntimateNumbersWindow, ChartStartsAfterTheStageCount)
 TEST(StemsBranchesWindow, DatesStemsBranchesAndRefusals)
 {
     // Draws of 2001-5-1 (a "甲"/"子" day) and 2001-5-2.
-    std::vector<StoredDraw> draws = {{"01050101", {2, 4, 9, 1, 3}}, {"01050102", {1, 3, 6, 2, 4}},
+    std::vector<StoredDraw> draws = {{"01050101", {2, 4, 9, 1, 3}},
+                                     {"01050102", {1, 3, 6, 2, 4}},
                                      {"01050201", {5, 7, 11, 1, 2}}};
     OpenLottery f(draws);
     ui::RecommendWindow* w = f.open(kItems[2]);
@@ -361,13 +376,15 @@ TEST(StemsBranchesWindow, DatesStemsBranchesAndRefusals)
     QApplication::sendEvent(w, &enter);
     EXPECT_EQ(output(w), u"1050101期推荐投注号码：2 4 5 7 9 10 "_s);
     const ui::TextTableModel& m = grid(w);
-    EXPECT_EQ(m.rows().front(), (QStringList{u"1050101"_s, u"02 04 09 "_s, u"2 4 5 7 9 10 "_s, u"3"_s}));
+    EXPECT_EQ(m.rows().front(),
+              (QStringList{u"1050101"_s, u"02 04 09 "_s, u"2 4 5 7 9 10 "_s, u"3"_s}));
     for (int t = 0; t < 3; ++t) {
         chooseTarget(w, t);
         click(w, u"btngen"_s);
         EXPECT_EQ(output(w), m.text(t, 0) + u"期推荐投注号码："_s + m.text(t, 2)) << t;
     }
-    EXPECT_EQ(memoLines(w).at(0), u"最大中奖号码数为3个，最小中奖号码数为%1个"_s.arg(gridRange(w, 0).second));
+    EXPECT_EQ(memoLines(w).at(0),
+              u"最大中奖号码数为3个，最小中奖号码数为%1个"_s.arg(gridRange(w, 0).second));
 
     // "附加" changes the back-test at the next "历史统计".
     child<QGroupBox>(w, u"optadd"_s)->findChildren<QRadioButton*>().at(1)->click();
@@ -395,7 +412,8 @@ TEST(StemsBranchesWindow, DatesStemsBranchesAndRefusals)
 
 TEST(FourStepWindow, WorkedExampleAndRefusal)
 {
-    OpenLottery f(storedDraws({{1, 2, 3}, {1, 4, 5}, {1, 6, 7}, {1, 8, 9}, {2, 5, 10}, {4, 6, 11}}));
+    OpenLottery f(
+        storedDraws({{1, 2, 3}, {1, 4, 5}, {1, 6, 7}, {1, 8, 9}, {2, 5, 10}, {4, 6, 11}}));
     ui::RecommendWindow* w = f.open(kItems[3]);
     ASSERT_TRUE(w);
     QComboBox* com1 = child<QComboBox>(w, u"com1"_s);
@@ -407,13 +425,15 @@ TEST(FourStepWindow, WorkedExampleAndRefusal)
     EXPECT_EQ(child<QComboBox>(w, u"com4"_s)->currentText(), u"10"_s);
     // Too short a history for the grid: the summary says there is nothing to count.
     EXPECT_EQ(grid(w).rowCount(), 0);
-    EXPECT_EQ(memoLines(w), QStringList{u"统计范围内没有可统计的开奖期号，无法给出最大和最小中奖个数"_s});
+    EXPECT_EQ(memoLines(w),
+              QStringList{u"统计范围内没有可统计的开奖期号，无法给出最大和最小中奖个数"_s});
 
     // Six draws cannot feed c1 = 6 (it needs 8 before the target).
     click(w, u"btngen"_s);
     ASSERT_EQ(f.dialogs.messages.size(), 1U);
-    EXPECT_EQ(f.dialogs.messages[0].text,
-              u"所选投注期之前的开奖号码不足8期，无法按四步选号！请选择更靠后的投注期，或减小第一步的期数。"_s);
+    EXPECT_EQ(
+        f.dialogs.messages[0].text,
+        u"所选投注期之前的开奖号码不足8期，无法按四步选号！请选择更靠后的投注期，或减小第一步的期数。"_s);
     EXPECT_EQ(output(w), QString());
 
     com1->setCurrentIndex(2);

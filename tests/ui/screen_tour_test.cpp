@@ -33,7 +33,8 @@ TEST(ScreenTour, CutOffCheckNamesTheControlsOutside)
 
     const QStringList problems = ui::cutOffChildren(&window);
     ASSERT_EQ(problems.size(), 1) << problems.join(u'\n').toStdString();
-    EXPECT_TRUE(problems[0].startsWith(u"btnoutside (QPushButton) at 250,10"_s)) << problems[0].toStdString();
+    EXPECT_TRUE(problems[0].startsWith(u"btnoutside (QPushButton) at 250,10"_s))
+        << problems[0].toStdString();
 
     window.resize(1100, 700);
     EXPECT_EQ(ui::cutOffChildren(&window).size(), 1) << "a window wider than the small screen";
@@ -58,9 +59,10 @@ TEST(ScreenTour, EveryWindowFitsTheSmallScreen)
     for (const QString& expected :
          {u"main_no_lottery"_s, u"splash"_s, u"Tfrmindex"_s, u"main_tab0"_s,
           u"main_tab0_omission"_s, u"main_tab9"_s, u"Tfrmdata"_s, u"Tfrmabout"_s,
-          u"Tfrmtotalfilt"_s, u"Tfrmgudingjihua"_s, u"Tfrmjieduanjihua"_s,
-          u"Tfrmkeibianjihua"_s, u"Tfrmjuzheng"_s, u"Tfrmsercanshu"_s})
-        EXPECT_TRUE(names.contains(expected)) << expected.toStdString() << " not visited; visited: "
-                                              << names.join(u' ').toStdString();
+          u"Tfrmtotalfilt"_s, u"Tfrmgudingjihua"_s, u"Tfrmjieduanjihua"_s, u"Tfrmkeibianjihua"_s,
+          u"Tfrmjuzheng"_s, u"Tfrmsercanshu"_s})
+        EXPECT_TRUE(names.contains(expected))
+            << expected.toStdString()
+            << " not visited; visited: " << names.join(u' ').toStdString();
     EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
 }

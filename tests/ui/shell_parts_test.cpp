@@ -9,9 +9,9 @@
 #include <QChart>
 
 #include "shell/advert_strip.h"
-#include "widgets/bar_chart.h"
 #include "support/local_http_server.h"
 #include "ui/ui_fixture.h"
+#include "widgets/bar_chart.h"
 
 using namespace Qt::StringLiterals;
 using namespace pickora;

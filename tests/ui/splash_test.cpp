@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-#include "support/child.h"
 #include "shell/jpeg_picture.h"
 #include "shell/tick_source.h"
 #include "shell/u_flash.h"
 #include "store/text_files.h"
+#include "support/child.h"
 #include "support/test_support.h"
 
 using namespace Qt::StringLiterals;
@@ -20,7 +20,11 @@ class HandTicks : public ui::TickSource {
 public:
     void start() override { running = true; }
     void stop() override { running = false; }
-    void advance() { if (running) emit tick(); }
+    void advance()
+    {
+        if (running)
+            emit tick();
+    }
     bool running = false;
 };
 
@@ -72,8 +76,10 @@ TEST(Splash, ShowsTheCreditLinesAndClosesOnItsFifthTick)
     EXPECT_TRUE(splash.hasPicture());
     EXPECT_TRUE(f.dialogs.messages.empty());
     // Line 2 of the file is not shown.
-    const std::pair<QString, int> placed[] = {{u"lblchuping"_s, 0}, {u"lblweb"_s, 2},
-                                              {u"lblqq"_s, 3},      {u"lblmail"_s, 4},
+    const std::pair<QString, int> placed[] = {{u"lblchuping"_s, 0},
+                                              {u"lblweb"_s, 2},
+                                              {u"lblqq"_s, 3},
+                                              {u"lblmail"_s, 4},
                                               {u"lblphone"_s, 5}};
     for (const auto& [name, line] : placed)
         EXPECT_EQ(f.line(splash, name), kFlashLines[line]) << name.toStdString();

@@ -12,10 +12,10 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "support/child.h"
 #include "filter/bet_list_model.h"
 #include "filter/total_filter.h"
 #include "filter/u_totalfilt.h"
+#include "support/child.h"
 #include "ui/ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -32,8 +32,7 @@ struct FilterFixture : test::MainWindowFixture {
         openLottery(kGuangdong);
         window = std::make_unique<ui::Tfrmtotalfilt>(*store);
     }
-    template <class T>
-    T* find(const char* name)
+    template <class T> T* find(const char* name)
     {
         return test::child<T>(filter(), QLatin1StringView(name));
     }
@@ -167,7 +166,8 @@ TEST(TotalFilterWindow, CopyLoadAndRefusedLoad)
     f.filter().btnloadClick();
     EXPECT_EQ(f.listed(), 3);
     EXPECT_EQ(f.find<QLabel>("lbljushu")->text(), u"3 注"_s);
-    EXPECT_EQ(f.filter().listModel()->index(1, 1).data().toString(), QString(20, u' ') + u"04 05 06 "_s);
+    EXPECT_EQ(f.filter().listModel()->index(1, 1).data().toString(),
+              QString(20, u' ') + u"04 05 06 "_s);
     EXPECT_EQ(f.filter().selectedBalls(), (QList<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_TRUE(f.find<QCheckBox>("chkhongqiu")->isChecked());
     EXPECT_FALSE(f.find<QCheckBox>("chkhei")->isChecked());

@@ -95,11 +95,12 @@ TEST(TrendStrip, OmissionValuesAreShownOnlyWhenTicked)
         int row, number;
         QVariant value;
     } cases[] = {
-        {0, 11, 6}, {5, 11, 1}, {0, 3, 1}, {1, 3, QVariant()}, {3, 3, 1},
+        {0, 11, 6},         {5, 11, 1},          {0, 3, 1},  {1, 3, QVariant()}, {3, 3, 1},
         {0, 1, QVariant()}, {0, 10, QVariant()}, {1, 10, 5}, {5, 10, 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(t.omission(c.row, c.number), c.value) << "row " << c.row << " number " << c.number;
+        EXPECT_EQ(t.omission(c.row, c.number), c.value)
+            << "row " << c.row << " number " << c.number;
     // The dots stay as they are.
     EXPECT_EQ(grid->model()->index(0, 12).data().toString(), u"●"_s);
     EXPECT_EQ(grid->model()->index(0, 13).data().toString(), QString());
@@ -157,8 +158,13 @@ TEST(TrendStrip, ColumnsLineUpWithTheGrid)
         EXPECT_EQ(strip->height(), 5 * 24 + 2 * strip->frameWidth());
         for (int c = 0; c < 15; ++c) {
             SCOPED_TRACE(c);
-            const int gridX = grid->viewport()->mapTo(t.view.get(), QPoint(grid->columnViewportPosition(c), 0)).x();
-            const int stripX = strip->viewport()->mapTo(t.view.get(), QPoint(strip->columnViewportPosition(c), 0)).x();
+            const int gridX = grid->viewport()
+                                  ->mapTo(t.view.get(), QPoint(grid->columnViewportPosition(c), 0))
+                                  .x();
+            const int stripX =
+                strip->viewport()
+                    ->mapTo(t.view.get(), QPoint(strip->columnViewportPosition(c), 0))
+                    .x();
             EXPECT_EQ(stripX, gridX);
             EXPECT_EQ(strip->columnWidth(c), grid->columnWidth(c));
         }

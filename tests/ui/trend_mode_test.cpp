@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <set>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,8 +10,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <set>
 
-#include "support/child.h"
 #include "analysis/trend_search.h"
 #include "analysis/u_code.h"
 #include "analysis/u_daxiao.h"
@@ -21,6 +20,7 @@
 #include "filter/u_totalfilt.h"
 #include "store/demo_draws.h"
 #include "store/transformed_history.h"
+#include "support/child.h"
 #include "ui/ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -66,7 +66,8 @@ TEST(TrendMode, TransformAndBackRestoreEveryView)
     EXPECT_TRUE(f.store->transformedMode());
     EXPECT_EQ(f.gridColumn(0), issues);
     EXPECT_NE(f.gridColumn(1), numbers);
-    auto* filter = qobject_cast<ui::Tfrmtotalfilt*>(f.window->toolWindows().find(u"Tfrmtotalfilt"_s));
+    auto* filter =
+        qobject_cast<ui::Tfrmtotalfilt*>(f.window->toolWindows().find(u"Tfrmtotalfilt"_s));
     ASSERT_NE(filter, nullptr);
     EXPECT_FALSE(filter->isVisible()); // made hidden
     EXPECT_FALSE(test::child<QCheckBox>(*filter, u"chkhongqiu"_s)->isEnabled());
@@ -88,7 +89,8 @@ TEST(TrendMode, TransformAndBackRestoreEveryView)
     f.window->tlbbianwanClick();
     const Draw& newest = f.store->transformed().draws.back();
     EXPECT_EQ(view->computation().rows.back().numbersText,
-              QString::asprintf("%.2d %.2d %.2d ", newest.numbers[0], newest.numbers[1], newest.numbers[2])
+              QString::asprintf("%.2d %.2d %.2d ", newest.numbers[0], newest.numbers[1],
+                                newest.numbers[2])
                   .toStdString());
     f.window->tlbbiaozhunClick();
     EXPECT_EQ(view->computation().rows.back().numbersText, standardRows);
@@ -106,11 +108,14 @@ TEST(TrendMode, SearchStopsOnTheWantedPattern)
     EXPECT_EQ(f.window->tabStrip()->currentIndex(), 1);
     const auto& draws = f.store->transformed().draws;
     ASSERT_GE(draws.size(), 2U);
-    const auto big = [](const Draw& d) { return int(d.numbers[0] > 5) + int(d.numbers[1] > 5) + int(d.numbers[2] > 5); };
+    const auto big = [](const Draw& d) {
+        return int(d.numbers[0] > 5) + int(d.numbers[1] > 5) + int(d.numbers[2] > 5);
+    };
     const int a = big(draws[draws.size() - 1]);
     const int b = big(draws[draws.size() - 2]);
     EXPECT_TRUE((a == 3 && b == 3) || (a == 0 && b == 0)) << a << " " << b;
-    EXPECT_TRUE(f.window->statusBar()->currentMessage().contains(QString::number(f.window->searchTransforms())));
+    EXPECT_TRUE(f.window->statusBar()->currentMessage().contains(
+        QString::number(f.window->searchTransforms())));
     auto* filter = f.window->toolWindows().find(u"Tfrmtotalfilt"_s);
     ASSERT_NE(filter, nullptr);
     EXPECT_FALSE(test::child<QCheckBox>(*filter, u"chkhongqiu"_s)->isChecked());
@@ -213,7 +218,9 @@ TEST(TrendMode, SeededSearchStopsAtTheFirstMatchingTransform)
     for (;;) {
         ++expected;
         match = replayTransform(replay, f.store->history().draws);
-        const auto big = [](const Draw& d) { return int(d.numbers[0] > 5) + int(d.numbers[1] > 5) + int(d.numbers[2] > 5); };
+        const auto big = [](const Draw& d) {
+            return int(d.numbers[0] > 5) + int(d.numbers[1] > 5) + int(d.numbers[2] > 5);
+        };
         const int a = big(match.draws[match.draws.size() - 1]);
         const int b = big(match.draws[match.draws.size() - 2]);
         if ((a == 3 && b == 3) || (a == 0 && b == 0))

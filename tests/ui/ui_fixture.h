@@ -45,7 +45,10 @@ struct MainWindowFixture {
 };
 
 // Deletes the windows closed with deleteLater (the lottery's tool windows).
-inline void flushDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+inline void flushDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // Runs `act` on the modal dialog that the next blocking call shows.
 inline void whenModal(std::function<void(QWidget*)> act, int triesLeft = 200)

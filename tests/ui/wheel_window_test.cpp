@@ -9,16 +9,16 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "support/child.h"
-#include "widgets/text_table_model.h"
 #include "recommend/u_juzheng.h"
+#include "support/child.h"
 #include "ui/ui_fixture.h"
+#include "widgets/text_table_model.h"
 
 using namespace Qt::StringLiterals;
 using namespace pickora;
@@ -28,9 +28,15 @@ namespace {
 // The folder the build copies beside the program, with the shipped wheel files.
 ProgramFolder shippedFolder() { return ProgramFolder(QStringLiteral(PICKORA_PROGRAM_FOLDER)); }
 
-QComboBox* list(QWidget& w, const char* name) { return test::child<QComboBox>(w, QLatin1StringView(name)); }
+QComboBox* list(QWidget& w, const char* name)
+{
+    return test::child<QComboBox>(w, QLatin1StringView(name));
+}
 
-void click(QWidget& w, const char* name) { test::child<QPushButton>(w, QLatin1StringView(name))->click(); }
+void click(QWidget& w, const char* name)
+{
+    test::child<QPushButton>(w, QLatin1StringView(name))->click();
+}
 
 void chooseKind(QWidget& w, int index)
 {
@@ -60,7 +66,10 @@ std::vector<QList<int>> matrixLines(const QString& name)
     return lines;
 }
 
-QStringList row(const ui::Tfrmjuzheng& w, int r) { return w.gridModel()->rows().at(static_cast<std::size_t>(r)); }
+QStringList row(const ui::Tfrmjuzheng& w, int r)
+{
+    return w.gridModel()->rows().at(static_cast<std::size_t>(r));
+}
 
 } // namespace
 
@@ -148,8 +157,8 @@ TEST(WheelWindow, BalancedAndBankerWheelsFromTheShippedFiles)
     ASSERT_TRUE(dialogs.messages.empty()) << dialogs.texts().join(u'\n').toStdString();
     const std::vector<QList<int>> balanced = matrixLines(u"选六型10码中6保5.txt"_s);
     ASSERT_EQ(w.gridModel()->rowCount(), static_cast<int>(balanced.size()));
-    EXPECT_EQ(w.gridModel()->headers(),
-              (QStringList{u"序号"_s, u"号码1"_s, u"号码2"_s, u"号码3"_s, u"号码4"_s, u"号码5"_s, u"号码6"_s}));
+    EXPECT_EQ(w.gridModel()->headers(), (QStringList{u"序号"_s, u"号码1"_s, u"号码2"_s, u"号码3"_s,
+                                                     u"号码4"_s, u"号码5"_s, u"号码6"_s}));
     for (std::size_t r = 0; r < balanced.size(); ++r) {
         QStringList expected = {QString::number(r + 1)};
         for (const int t : balanced[r])
@@ -187,17 +196,17 @@ TEST(WheelWindow, ChecksInOrderChangeNothing)
     };
     const QString numbers = u"请在下面号码框中输入正确的号码数字！"_s;
     const QString repeated = u"请不要输入重复的号码数字！"_s;
-    const QStringList ten = {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s};
+    const QStringList ten = {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s,
+                             u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s};
     QStringList blank = ten, text = ten, twice = ten, padded = ten, zeroed = ten;
     blank[9] = u"  "_s;
     text[4] = u"5a"_s;
     twice[9] = u"3"_s;
     padded[9] = u" 3 "_s;
-    zeroed[9] = u"03"_s; // texts differ: not a repeat
+    zeroed[9] = u"03"_s;                                        // texts differ: not a repeat
     for (const Case& c : {Case{{}, 7, u"没有该类型的矩阵！"_s}, // 中6保8 has no file, checked first
-                          Case{blank, 4, numbers}, Case{text, 4, numbers},
-                          Case{twice, 4, repeated}, Case{padded, 4, repeated},
-                          Case{zeroed, 4, QString()}}) {
+                          Case{blank, 4, numbers}, Case{text, 4, numbers}, Case{twice, 4, repeated},
+                          Case{padded, 4, repeated}, Case{zeroed, 4, QString()}}) {
         dialogs.messages.clear();
         for (int e = 0; e < 21; ++e)
             w.numberBoxes()[e]->setText(c.boxes.value(e));
@@ -237,12 +246,14 @@ TEST(WheelWindow, MatrixFileStopsAtTextAndRefusesBadLines)
     EXPECT_EQ(row(w, 0), (QStringList{u"1"_s, u"05"_s, u"07"_s, u"09"_s}));
     EXPECT_EQ(row(w, 1), (QStringList{u"2"_s, u"01"_s, u"03"_s, u"09"_s}));
 
-    for (const QByteArray& bad : {QByteArray("1 2 3\r\n1 2 6\r\n"), QByteArray("1 2 3\r\n1 2\r\n")}) {
+    for (const QByteArray& bad :
+         {QByteArray("1 2 3\r\n1 2 6\r\n"), QByteArray("1 2 3\r\n1 2\r\n")}) {
         dialogs.messages.clear();
         writeMatrix(bad);
         click(w, "btngen");
         ASSERT_EQ(dialogs.messages.size(), 1U);
-        EXPECT_TRUE(dialogs.messages[0].text.startsWith(u"旋转矩阵文件“选三型05码中3保2.txt”第 2 行"_s))
+        EXPECT_TRUE(
+            dialogs.messages[0].text.startsWith(u"旋转矩阵文件“选三型05码中3保2.txt”第 2 行"_s))
             << dialogs.messages[0].text.toStdString();
         EXPECT_EQ(w.gridModel()->rowCount(), 2); // the list shown before stays
     }
@@ -284,7 +295,8 @@ TEST(WheelWindow, PrintsTheListInTheTotalFilterLayout)
     QFile pdf(out.filePath(u"wheel.pdf"_s));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "),
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r")
+                  + bytes.count("/Type /Page "),
               (bets + 24) / 25);
 }
 
