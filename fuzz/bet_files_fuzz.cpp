@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const LoadedBets loaded = parseBetFile(text, totalNumbers, pickCount);
     require(loaded.linesRead <= kMaxBetFileLines);
-    if (!loaded.error.empty()) {
+    if (loaded.error) {
         require(loaded.bets.empty());
         return 0;
     }
@@ -36,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What was read, written back as the list copies it, reads again to the same bets.
     CombinationSpace space{loaded.bets};
     const LoadedBets again = parseBetFile(copyText(space), totalNumbers, pickCount);
-    require(again.error.empty());
+    require(!again.error);
     return 0;
 }

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The prize check against the memo the player may have edited, and against the found list.
     for (const std::string& memo : {memos.front(), result}) {
         const PrizeCheck check = checkPrize(drawText, memo, pickCount);
-        require(check.error.empty() || !check.won);
+        require(!check.error || !check.won);
     }
     if (const auto tokens = parseNumberTokens(drawText))
         require(tokens->size() <= drawText.size());

@@ -52,12 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(line.offset <= text.size() && line.length <= text.size() - line.offset);
         const std::string_view own = text.substr(line.offset, line.length);
         require(own.find_first_of("\r\n") == std::string_view::npos);
-        if (line.refused) {
-            require(!line.reason.empty());
+        if (line.refused()) {
+            require(!line.reason->empty());
             require(line.issue.empty() || normalisedIssue(line.issue) == line.issue);
             continue;
         }
-        require(line.reason.empty());
         require(line.issue.size() == 8 && isDigits(line.issue)
                 && normalisedIssue(line.issue) == line.issue);
         require(line.date.size() == 10 && line.date[4] == '-' && line.date[7] == '-');

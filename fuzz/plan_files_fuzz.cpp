@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         parsePlanFile(planFileText(plan.settings, cells), settingsCount, columns);
     require(again.rows == plan.rows);
 
-    if (!checkPlanRows(plan.rows).empty())
+    if (checkPlanRows(plan.rows))
         return 0;
     const auto count = static_cast<std::int64_t>(plan.rows.size());
     columnAverage(plan.rows, variable ? 6 : 5, count);
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.unitPrize = setting(plan, 3);
     s.periods = setting(plan, 4);
     const std::int64_t bets = setting(plan, 5);
-    if (!checkPlanSettings(s).empty() || !checkBetCount(bets).empty())
+    if (checkPlanSettings(s) || checkBetCount(bets))
         return 0;
     PlanTable table = plan.rows;
     for (int period = 0; period < 3 && static_cast<std::int64_t>(table.size()) < s.periods;
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(next.tooLarge || next.outOfRange);
             break;
         }
-        require(checkPlanRows(next.rows).empty());
+        require(!checkPlanRows(next.rows));
         table.push_back(next.rows.front());
     }
     columnAverage(table, 6, static_cast<std::int64_t>(table.size()));

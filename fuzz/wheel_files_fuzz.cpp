@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const MatrixLines read = readMatrixLines(text, p.base, p.pick);
     if (read.badLine > 0) {
-        require(read.lines.empty() && !read.problem.empty());
+        require(read.lines.empty() && read.problem && !read.problem->empty());
     } else {
         std::vector<int> base(static_cast<std::size_t>(p.base));
         for (int i = 0; i < p.base; ++i)
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const ParsedWheel parsed = parseWheelFile(text, p);
-    if (!parsed.error.empty()) {
+    if (parsed.error) {
         require(parsed.bets.empty());
         return 0;
     }

@@ -86,7 +86,7 @@ int main(int argc, char** argv)
         std::vector<WheelBet> known;
         if (fs::exists(file)) {
             ParsedWheel parsed = parseWheelFile(readFile(file), p);
-            if (parsed.error.empty() && verifyWheel(p, parsed.bets).ok)
+            if (!parsed.error && verifyWheel(p, parsed.bets).ok)
                 known = std::move(parsed.bets);
             else
                 std::printf("%s: the file in the folder fails the check and is replaced\n",

@@ -44,8 +44,8 @@ std::optional<std::vector<WheelBet>> checkFile(const fs::path& file)
         return std::nullopt;
     }
     const ParsedWheel parsed = parseWheelFile(readFile(file), *p);
-    if (!parsed.error.empty()) {
-        std::printf("%s: %s\n", name.c_str(), parsed.error.c_str());
+    if (parsed.error) {
+        std::printf("%s: %s\n", name.c_str(), parsed.error->c_str());
         return std::nullopt;
     }
     const WheelCheck check = verifyWheel(*p, parsed.bets);

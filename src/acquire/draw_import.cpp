@@ -322,7 +322,6 @@ struct Run {
 ImportedLine refusal(std::string reason, std::string issue = {})
 {
     ImportedLine line;
-    line.refused = true;
     line.reason = std::move(reason);
     line.issue = std::move(issue);
     return line;
@@ -528,7 +527,7 @@ ImportPlan planImport(const ImportText& text, const StoredNumbers& stored)
     std::map<std::int64_t, std::array<int, kStoredNumbers>> inText;
     std::set<std::int64_t> givenTwoWays;
     for (const ImportedLine& line : text.lines) {
-        if (line.refused)
+        if (line.refused())
             continue;
         const std::int64_t issue = *issueValue(line.issue);
         const auto [it, inserted] = inText.emplace(issue, line.numbers);
@@ -539,8 +538,8 @@ ImportPlan planImport(const ImportText& text, const StoredNumbers& stored)
     std::set<std::int64_t> written;
     for (std::size_t i = 0; i < count; ++i) {
         const ImportedLine& line = text.lines[i];
-        if (line.refused) {
-            plan.notes[i] = line.reason;
+        if (line.refused()) {
+            plan.notes[i] = *line.reason;
             ++plan.refusedLines;
             continue;
         }

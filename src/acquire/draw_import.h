@@ -16,6 +16,7 @@
 
 #include "acquire/downloaded_draws.h"
 #include "store/draw_types.h"
+#include "store/problem.h"
 
 namespace pickora {
 
@@ -26,11 +27,12 @@ struct ImportedLine {
     int lineNumber = 0;     // 1-based, counting every line of the text
     std::size_t offset = 0; // the line's bytes in the text, without its line end
     std::size_t length = 0;
-    bool refused = false;
-    std::string reason;                        // why it was refused (UTF-8); empty when read
+    Problem reason;                            // why it was refused (UTF-8); nothing when read
     std::string issue;                         // yymmddnn; may be set on a refused line too
     std::array<int, kStoredNumbers> numbers{}; // in the line's order; valid when not refused
     std::string date; // "yyyy-mm-dd": the line's own date, else the issue's
+
+    bool refused() const { return reason.has_value(); }
 };
 
 struct ImportText {

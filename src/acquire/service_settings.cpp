@@ -38,7 +38,7 @@ std::size_t schemeLength(std::string_view address)
     return 0;
 }
 
-std::string hostProblem(std::string_view host)
+Problem hostProblem(std::string_view host)
 {
     if (host.empty())
         return "没有主机名";
@@ -61,7 +61,7 @@ std::string hostProblem(std::string_view host)
 
 } // namespace
 
-std::string addressProblem(std::string_view address)
+Problem addressProblem(std::string_view address)
 {
     address = trimmed(address);
     if (address.empty())
@@ -132,9 +132,8 @@ ServiceSettings readServiceSettings(std::string_view text, const ServiceAddresse
             settings.problems.push_back(where + "不认识的名称“" + key + "”");
             continue;
         }
-        const std::string problem = addressProblem(value);
-        if (!problem.empty()) {
-            settings.problems.push_back(where + problem + "（" + std::string(value) + "）");
+        if (const Problem problem = addressProblem(value)) {
+            settings.problems.push_back(where + *problem + "（" + std::string(value) + "）");
             continue;
         }
         *target = normalisedAddress(value);

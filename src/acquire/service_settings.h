@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/problem.h"
+
 namespace pickora {
 
 struct ServiceAddresses {
@@ -19,7 +21,7 @@ struct ServiceAddresses {
 // Why an address cannot serve as a results service (UTF-8), or empty when it can: it must be
 // "http://" or "https://", a host name or IPv4 address, an optional port 1..65535 and an
 // optional path, with no blanks, query or fragment.
-std::string addressProblem(std::string_view address);
+Problem addressProblem(std::string_view address);
 
 // The address without surrounding blanks, scheme and host in lower case, ending with "/".
 // Only for addresses without a problem.

@@ -112,7 +112,7 @@ QVariant ImportPreviewModel::data(const QModelIndex& index, int role) const
     case IssueColumn:
         return fromUtf8(line.issue);
     case NumbersColumn:
-        return line.refused ? QString() : fromUtf8(numbersText(line.numbers));
+        return line.refused() ? QString() : fromUtf8(numbersText(line.numbers));
     case DateColumn:
         return fromUtf8(line.date);
     case StatusColumn:

@@ -72,11 +72,11 @@ void Tfrmservices::btnokClick()
     const std::pair<QLineEdit*, QString> fields[] = {{edtpages, u"开奖列表页服务器"_s},
                                                      {edtfeed, u"最新开奖XML服务器"_s}};
     for (const auto& [edit, name] : fields) {
-        const std::string problem = addressProblem(edit->text().toStdString());
-        if (!problem.empty()) {
+        const Problem problem = addressProblem(edit->text().toStdString());
+        if (problem) {
             edit->setFocus();
             edit->selectAll();
-            dialogs::error(this, u"%1的地址不对：%2"_s.arg(name, QString::fromStdString(problem)));
+            dialogs::error(this, u"%1的地址不对：%2"_s.arg(name, QString::fromStdString(*problem)));
             return;
         }
     }

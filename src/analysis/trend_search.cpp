@@ -63,7 +63,7 @@ OccurringRange occurringRange(IndicatorKind kind, int n, int k)
     return range;
 }
 
-std::optional<std::string> checkSearchSettings(const SearchSettings& s, int drawCount, int n, int k)
+Problem checkSearchSettings(const SearchSettings& s, int drawCount, int n, int k)
 {
     if (drawCount < 1)
         return kNoDrawsHint;

@@ -9,6 +9,7 @@
 
 #include "analysis/indicators.h"
 #include "store/draw_types.h"
+#include "store/problem.h"
 
 namespace pickora {
 
@@ -30,8 +31,8 @@ struct OccurringRange {
 OccurringRange occurringRange(IndicatorKind kind, int totalNumbers, int pickCount);
 
 // Why a search with these settings can never stop, in a sentence; nothing when it can.
-std::optional<std::string> checkSearchSettings(const SearchSettings& settings, int drawCount,
-                                               int totalNumbers, int pickCount);
+Problem checkSearchSettings(const SearchSettings& settings, int drawCount, int totalNumbers,
+                            int pickCount);
 
 // The indicator values of the newest `count` draws as the indicator window shows them (the first
 // draw of a history has its own skew and repeat), newest last.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/combination_space.h"
+#include "store/problem.h"
 
 namespace pickora {
 
@@ -22,7 +23,7 @@ inline constexpr int kMaxListedBets = 299'999;
 
 struct LoadedBets {
     std::vector<CandidateEntry> bets; // in file order, all kept
-    std::string error;                // empty when the file read completely
+    Problem error;                    // nothing when the file read completely
     std::size_t linesRead = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/combination_space.h"
+#include "store/problem.h"
 
 namespace pickora {
 
@@ -24,7 +25,7 @@ std::string resultText(const std::vector<std::array<int, 3>>& bets);
 
 struct PrizeCheck {
     bool won = false;
-    std::string error; // a draw or a line with fewer than k numbers
+    Problem error; // a draw or a line with fewer than k numbers
 };
 
 // The first k numbers of the draw against each result line, position by position.

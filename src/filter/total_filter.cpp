@@ -43,7 +43,7 @@ std::optional<std::vector<int>> parseDanNumbers(const std::string& text)
     return numbers;
 }
 
-std::optional<std::string> checkFilterForm(const FilterForm& form, int pickCount)
+Problem checkFilterForm(const FilterForm& form, int pickCount)
 {
     const bool anyIndicator = std::any_of(form.indicators.begin(), form.indicators.end(),
                                           [](const FilterForm::Range& r) { return r.checked; });

@@ -9,6 +9,7 @@
 
 #include "analysis/indicators.h"
 #include "store/combination_space.h"
+#include "store/problem.h"
 
 namespace pickora {
 
@@ -36,7 +37,7 @@ struct FilterForm {
 
 // The first failing check's message, in the order the form checks them; nothing when it passes.
 // pickCount is k ("请至少选择" k "个球号！").
-std::optional<std::string> checkFilterForm(const FilterForm& form, int pickCount);
+Problem checkFilterForm(const FilterForm& form, int pickCount);
 
 // The dan numbers of a text: tokens split at blanks, blanks and commas before a token skipped;
 // nothing when a token is not a whole number ("1,2" is one token).

@@ -549,9 +549,9 @@ void Tfrmtotalfilt::btnloadClick()
             loaded = parseBetFile(decodeGbkOrUtf8(bytes).toStdString(),
                                   store_.profile().totalNumbers, store_.profile().pickCount);
     }
-    if (!read || !loaded.error.empty()) {
+    if (!read || loaded.error) {
         // The table stays as it was.
-        dialogs::error(this, read ? QString::fromStdString(loaded.error) : error);
+        dialogs::error(this, read ? QString::fromStdString(*loaded.error) : error);
         return;
     }
     for (int x = 1; x <= 50; ++x)
@@ -685,8 +685,8 @@ void Tfrmtotalfilt::btnduijiangzClick()
     const PrizeCheck check =
         checkPrize(edtkaijiangz->text().toStdString(), mem->toPlainText().toStdString(),
                    store_.profile().pickCount);
-    if (!check.error.empty()) {
-        dialogs::error(this, QString::fromStdString(check.error));
+    if (check.error) {
+        dialogs::error(this, QString::fromStdString(*check.error));
         return;
     }
     edtresultz->setText(check.won ? u"中"_s : u"X"_s);

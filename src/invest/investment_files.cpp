@@ -1,5 +1,7 @@
 #include "invest/investment_files.h"
 
+#include <utility>
+
 #include "invest/plan_file.h"
 
 namespace pickora {
@@ -38,7 +40,7 @@ void appendBets(std::string& text, const std::vector<Bet>& bets)
 
 // Reads line `at` as a whole number in low..high; false (and `error` set) otherwise.
 bool readIndex(const std::vector<std::string_view>& lines, std::size_t at, int low, int high,
-               int& value, std::string& error)
+               int& value, Problem& error)
 {
     std::int64_t number = 0;
     if (at >= lines.size()) {
@@ -55,7 +57,7 @@ bool readIndex(const std::vector<std::string_view>& lines, std::size_t at, int l
 }
 
 bool readAmountText(const std::vector<std::string_view>& lines, std::size_t at, std::string& value,
-                    std::string& error)
+                    Problem& error)
 {
     std::int64_t number = 0;
     if (at >= lines.size() || !parseWholeNumber(lines[at], number)) {
@@ -67,7 +69,7 @@ bool readAmountText(const std::vector<std::string_view>& lines, std::size_t at, 
 }
 
 bool readSettings(const std::vector<std::string_view>& lines, InvestmentSettingsFile& s,
-                  std::string& error)
+                  Problem& error)
 {
     int carry = 0;
     int intervalMode = 0;
@@ -91,7 +93,7 @@ bool readSettings(const std::vector<std::string_view>& lines, InvestmentSettings
 
 // The count line at `at` and exactly that many bet lines after it, to the end of the file.
 bool readBets(const std::vector<std::string_view>& lines, std::size_t at, std::vector<Bet>& bets,
-              std::string& error)
+              Problem& error)
 {
     int count = 0;
     if (!readIndex(lines, at, 1, kMaxFileBets, count, error))
@@ -102,7 +104,8 @@ bool readBets(const std::vector<std::string_view>& lines, std::size_t at, std::v
                                   + std::to_string(present) + " 不符。");
         return false;
     }
-    bets.clear();
+    // Read into a list of our own: a refused file leaves the caller's bets as they were.
+    std::vector<Bet> read;
     for (std::size_t i = at + 1; i < lines.size(); ++i) {
         std::string_view line = lines[i];
         while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
@@ -120,8 +123,9 @@ bool readBets(const std::vector<std::string_view>& lines, std::size_t at, std::v
             }
             bet[static_cast<std::size_t>(p)] = ch - '0';
         }
-        bets.push_back(bet);
+        read.push_back(bet);
     }
+    bets = std::move(read);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "invest/investment_mode.h"
+#include "store/problem.h"
 
 namespace pickora {
 
@@ -45,8 +46,8 @@ struct LoadedInvestmentFile {
     std::optional<InvestmentSettingsFile> settings; // the settings and combined files
     PlayType playType = PlayType::Direct;           // the bet and combined files
     std::vector<Bet> bets;
-    std::string error; // empty when the file is good: "第 3 行……"
-    bool ok() const { return error.empty(); }
+    Problem error; // nothing when the file is good, otherwise "第 3 行……"
+    bool ok() const { return !error; }
 };
 
 LoadedInvestmentFile parseBetsFile(std::string_view text);

@@ -93,7 +93,7 @@ std::string_view betCountMessage(PlayType type)
     return "请请输入1到1000的直选注数！";
 }
 
-std::string checkInvestBetCount(PlayType type, std::int64_t count)
+Problem checkInvestBetCount(PlayType type, std::int64_t count)
 {
     if (count < 1 || count > maxBetCount(type))
         return std::string(betCountMessage(type));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "store/draw_types.h"
+#include "store/problem.h"
 
 namespace pickora {
 
@@ -29,7 +30,7 @@ int maxBetCount(PlayType type);
 // The refusal of a count outside 1..maxBetCount, e.g. "请请输入1到1000的直选注数！".
 std::string_view betCountMessage(PlayType type);
 // Empty when `count` can be generated, otherwise the play type's message.
-std::string checkInvestBetCount(PlayType type, std::int64_t count);
+Problem checkInvestBetCount(PlayType type, std::int64_t count);
 
 // d1 * 100 + d2 * 10 + d3: the order of a sorted list.
 inline int betValue(const Bet& bet) { return bet[0] * 100 + bet[1] * 10 + bet[2]; }

@@ -42,7 +42,7 @@ bool reachesRate(const SimulationSettings& s, std::int64_t totalBefore, std::int
 
 } // namespace
 
-std::string checkSimulationSettings(const SimulationSettings& s, std::int64_t bets)
+Problem checkSimulationSettings(const SimulationSettings& s, std::int64_t bets)
 {
     if (!within(s.profitRate, -kMaxProfitRate, kMaxProfitRate))
         return "预期利润必须在 " + number(-kMaxProfitRate) + " 到 " + number(kMaxProfitRate)

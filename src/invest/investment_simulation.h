@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "invest/investment_mode.h"
+#include "store/problem.h"
 
 namespace pickora {
 
@@ -42,7 +43,7 @@ inline constexpr std::int64_t kMaxLimitAmount = 1'000'000'000'000'000; // S, A
 
 // What is wrong with the settings, in a sentence for the player; empty when they are usable.
 // `bets` is the bet count the stake is made of.
-std::string checkSimulationSettings(const SimulationSettings& settings, std::int64_t bets);
+Problem checkSimulationSettings(const SimulationSettings& settings, std::int64_t bets);
 
 // One row of a run's plan or one result: period j, multiplier, stake, total invested, prize,
 // net profit and rate (net * 100 / total).

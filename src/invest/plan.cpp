@@ -41,7 +41,7 @@ struct ColumnBounds {
 
 } // namespace
 
-std::string checkPlanSettings(const PlanSettings& s)
+Problem checkPlanSettings(const PlanSettings& s)
 {
     if (!within(s.priorLoss, -kMaxLossOrProfit, kMaxLossOrProfit))
         return "前期亏损必须在 " + number(-kMaxLossOrProfit) + " 到 " + number(kMaxLossOrProfit)
@@ -58,7 +58,7 @@ std::string checkPlanSettings(const PlanSettings& s)
     return {};
 }
 
-std::string checkStageCount(std::int64_t stages)
+Problem checkStageCount(std::int64_t stages)
 {
     // More stages than periods still make a plan: stages of one period each.
     if (stages < 1)
@@ -66,14 +66,14 @@ std::string checkStageCount(std::int64_t stages)
     return {};
 }
 
-std::string checkBetCount(std::int64_t bets)
+Problem checkBetCount(std::int64_t bets)
 {
     if (!within(bets, 1, kMaxBets))
         return "本期注数必须在 1 到 " + number(kMaxBets) + " 之间。";
     return {};
 }
 
-std::string checkPlanRows(const PlanTable& rows)
+Problem checkPlanRows(const PlanTable& rows)
 {
     static constexpr ColumnBounds fixedColumns[] = {{"投注期号", 1, kMaxPeriods},
                                                     {"投注倍数", 1, kMaxMultiplier},

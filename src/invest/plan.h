@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "store/problem.h"
+
 namespace pickora {
 
 inline constexpr std::int64_t kMaxMultiplier = 10000;
@@ -44,12 +46,12 @@ inline constexpr std::int64_t kMaxPlanRate = 100 * kMaxPlanNet;
 inline constexpr const char* kPlanOutOfRange = "计划的金额超出了可以计算的范围，无法投注！";
 
 // What is wrong with the settings, in a sentence for the player; empty when they are usable.
-std::string checkPlanSettings(const PlanSettings& settings);
-std::string checkStageCount(std::int64_t stages);
-std::string checkBetCount(std::int64_t bets);
+Problem checkPlanSettings(const PlanSettings& settings);
+Problem checkStageCount(std::int64_t stages);
+Problem checkBetCount(std::int64_t bets);
 // What is wrong with rows read from a plan file (7 values a row, or 8 for the variable plan):
 // the first value outside its column's bounds, named by period and column; empty when none.
-std::string checkPlanRows(const PlanTable& rows);
+Problem checkPlanRows(const PlanTable& rows);
 
 // The smallest m in 1..10000 with m * gainPerMultiple >= needed, as trying m = 1, 2, ... would
 // find it; nothing when no such m exists.

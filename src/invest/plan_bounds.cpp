@@ -18,7 +18,7 @@ std::int64_t largestUnitStake(std::int64_t periods, std::int64_t priorLoss)
     return (kPlanAmountLimit - magnitude(priorLoss)) / (periods * kMaxMultiplier);
 }
 
-std::string checkPlanInputs(const PlanSettings& s, bool unitStakeUsed)
+Problem checkPlanInputs(const PlanSettings& s, bool unitStakeUsed)
 {
     // The limit is below 2^63 / 200, so the magnitudes below cannot overflow themselves.
     if (s.priorLoss < -kPlanAmountLimit || s.priorLoss > kPlanAmountLimit)
@@ -41,7 +41,7 @@ std::string checkPlanInputs(const PlanSettings& s, bool unitStakeUsed)
     return {};
 }
 
-std::string checkBetInput(std::int64_t bets, const PlanSettings& s)
+Problem checkBetInput(std::int64_t bets, const PlanSettings& s)
 {
     const std::int64_t largest = largestUnitStake(s.periods, s.priorLoss) / 2;
     if (bets < 1 || bets > largest)

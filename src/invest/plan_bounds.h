@@ -8,6 +8,7 @@
 #include <string>
 
 #include "invest/plan.h"
+#include "store/problem.h"
 
 namespace pickora {
 
@@ -21,8 +22,8 @@ std::int64_t largestUnitStake(std::int64_t periods, std::int64_t priorLoss);
 
 // What is wrong with the five settings, in a sentence for the player; empty when they are
 // usable. `unitStakeUsed` is false for the variable plan, whose stake follows from the bets.
-std::string checkPlanInputs(const PlanSettings& settings, bool unitStakeUsed = true);
+Problem checkPlanInputs(const PlanSettings& settings, bool unitStakeUsed = true);
 // The variable plan's bet count n: at least 1, and 2n within largestUnitStake.
-std::string checkBetInput(std::int64_t bets, const PlanSettings& settings);
+Problem checkBetInput(std::int64_t bets, const PlanSettings& settings);
 
 } // namespace pickora

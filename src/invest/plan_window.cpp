@@ -117,11 +117,11 @@ std::optional<qint64> PlanWindow::readField(QLineEdit* edit)
     return readWholeNumber64(this, label, edit->text());
 }
 
-bool PlanWindow::accept(const std::string& problem)
+bool PlanWindow::accept(const Problem& problem)
 {
-    if (problem.empty())
+    if (!problem)
         return true;
-    dialogs::error(this, QString::fromStdString(problem));
+    dialogs::error(this, QString::fromStdString(*problem));
     return false;
 }
 

@@ -43,8 +43,8 @@ protected:
     // The five shared settings, each a whole number; nothing (after a message) when one is not.
     std::optional<PlanSettings> readSettings();
     std::optional<qint64> readField(QLineEdit* edit);
-    // A message box for a refused setting; true when `problem` is empty.
-    bool accept(const std::string& problem);
+    // A message box for a refused setting; true when there is no problem.
+    bool accept(const Problem& problem);
 
     void showTable(const QStringList& headers, std::vector<QStringList> rows);
     static QStringList rowTexts(const PlanRow& row);

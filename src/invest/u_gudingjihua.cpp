@@ -119,8 +119,8 @@ void Tfrmgudingjihua::btnloadClick()
                            .arg(periods));
         return;
     }
-    if (const std::string problem = checkPlanRows(plan->rows); !problem.empty()) {
-        dialogs::error(this, u"载入停止："_s + QString::fromStdString(problem));
+    if (const Problem problem = checkPlanRows(plan->rows)) {
+        dialogs::error(this, u"载入停止："_s + QString::fromStdString(*problem));
         return;
     }
     const QStringList names = {u"edtprekui"_s,   u"edtlirun"_s, u"edtinofsin"_s,

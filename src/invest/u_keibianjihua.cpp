@@ -155,8 +155,8 @@ void Tfrmkeibianjihua::btnloadClick()
             u"文件中的计划有 %1 期，超过了它的投注期数 %2。"_s.arg(plan->rows.size()).arg(periods));
         return;
     }
-    if (const std::string problem = checkPlanRows(plan->rows); !problem.empty()) {
-        dialogs::error(this, u"载入停止："_s + QString::fromStdString(problem));
+    if (const Problem problem = checkPlanRows(plan->rows)) {
+        dialogs::error(this, u"载入停止："_s + QString::fromStdString(*problem));
         return;
     }
     QList<QLineEdit*> boxes = {edtprekui, edtlirun, edtinofsin, edtoutofsin, edtdays, edtjushu};

@@ -348,9 +348,8 @@ void Tfrmtozi::btnfiltClick()
     const auto count = readWholeNumber64(this, u"单倍注数"_s, edtjushu->text());
     if (!count)
         return;
-    const std::string problem = checkInvestBetCount(type, *count);
-    if (!problem.empty()) {
-        dialogs::error(this, QString::fromStdString(problem));
+    if (const Problem problem = checkInvestBetCount(type, *count)) {
+        dialogs::error(this, QString::fromStdString(*problem));
         return;
     }
     useBets(type, generateBets(type, static_cast<int>(*count), random_));
@@ -458,9 +457,8 @@ std::optional<SimulationSettings> Tfrmtozi::readSimulationSettings()
     s.wait = comtozisep->currentIndex();
     s.runLength = comtozirep->currentIndex() + 1;
     s.carry = chkyuji->isChecked();
-    const std::string problem = checkSimulationSettings(s, bets);
-    if (!problem.empty()) {
-        dialogs::error(this, QString::fromStdString(problem));
+    if (const Problem problem = checkSimulationSettings(s, bets)) {
+        dialogs::error(this, QString::fromStdString(*problem));
         return std::nullopt;
     }
     return s;
@@ -695,7 +693,7 @@ bool refuse(QWidget* parent, const LoadedInvestmentFile& file)
 {
     if (file.ok())
         return false;
-    dialogs::error(parent, u"文件内容有误，未载入：%1"_s.arg(QString::fromStdString(file.error)));
+    dialogs::error(parent, u"文件内容有误，未载入：%1"_s.arg(QString::fromStdString(*file.error)));
     return true;
 }
 

@@ -261,7 +261,7 @@ void Tfrmjuzheng::btngenClick()
     if (read.badLine > 0) {
         dialogs::error(this, u"旋转矩阵文件“%1”第 %2 行不能使用：%3"_s.arg(name)
                                  .arg(read.badLine)
-                                 .arg(fromStd(read.problem)));
+                                 .arg(fromStd(*read.problem)));
         return;
     }
     const std::vector<int> base(numbers.begin(), numbers.begin() + s.base);

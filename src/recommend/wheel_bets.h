@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/problem.h"
+
 namespace pickora {
 
 enum class WheelKind { Balanced, Banker }; // "平衡式", "胆拖式"
@@ -30,7 +32,7 @@ std::string betListFileName(const WheelSettings& s);
 struct MatrixLines {
     std::vector<std::vector<int>> lines; // the positions of each bet, as read
     std::size_t badLine = 0;             // the 1-based line refused, 0 when none
-    std::string problem;                 // why it was refused
+    Problem problem;                     // why it was refused
 };
 // Reads the lines of a matrix file until the end or a line whose first value is not a whole
 // number. Values are separated by blanks (blanks and commas before a value are skipped). A line

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/problem.h"
+
 namespace pickora {
 
 struct WheelParams {
@@ -44,7 +46,7 @@ std::string wheelFileText(const std::vector<WheelBet>& bets);
 
 struct ParsedWheel {
     std::vector<WheelBet> bets;
-    std::string error; // empty when the whole text is in the shipped format
+    Problem error; // nothing when the whole text is in the shipped format
 };
 // Reads a wheel file strictly in the shipped format for `p`: every line m distinct positions
 // 1 … b, ascending, one blank apart, ended by CR LF; the error names the first bad line.

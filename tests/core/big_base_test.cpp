@@ -42,8 +42,8 @@ TEST(BigBase, LineCountsAndPrizeCheck)
     EXPECT_TRUE(checkPrize("1 2 3", "01 02 03 \r\n", 3).won);
     EXPECT_FALSE(checkPrize("03 02 01", "01 02 03 \r\n", 3).won);
     EXPECT_FALSE(checkPrize("01 02 03", "", 3).won);
-    EXPECT_FALSE(checkPrize("01 02", "01 02 03 \r\n", 3).error.empty());
-    EXPECT_FALSE(checkPrize("01 02 03", "01 02\r\n", 3).error.empty());
+    EXPECT_TRUE(checkPrize("01 02", "01 02 03 \r\n", 3).error.has_value());
+    EXPECT_TRUE(checkPrize("01 02 03", "01 02\r\n", 3).error.has_value());
 
     // Only the first k tokens of the draw and of each line are read: text after them is ignored.
     struct Case {
@@ -60,9 +60,9 @@ TEST(BigBase, LineCountsAndPrizeCheck)
     };
     for (const Case& c : trailing) {
         const PrizeCheck check = checkPrize(c.draw, c.memo, 3);
-        EXPECT_TRUE(check.error.empty()) << c.draw << " / " << check.error;
+        EXPECT_EQ(check.error, std::nullopt) << c.draw;
         EXPECT_EQ(check.won, c.won) << c.draw << " / " << c.memo;
     }
     // A bad token among the first k is still refused.
-    EXPECT_FALSE(checkPrize("01 x 03 04", "01 02 03 \r\n", 3).error.empty());
+    EXPECT_TRUE(checkPrize("01 x 03 04", "01 02 03 \r\n", 3).error.has_value());
 }

@@ -79,7 +79,7 @@ TEST(DrawImport, ReadsTheShapesPlayersHave)
         bool handled = false;
         const ImportedLine line = readOne(c.line, handled);
         EXPECT_TRUE(handled);
-        EXPECT_FALSE(line.refused) << line.reason;
+        EXPECT_FALSE(line.refused()) << *line.reason;
         EXPECT_EQ(line.issue, c.issue);
         EXPECT_EQ(line.numbers, c.numbers);
         EXPECT_EQ(line.date, c.date);
@@ -119,7 +119,7 @@ TEST(DrawImport, RefusesWithTheReason)
         bool handled = false;
         const ImportedLine line = readOne(c.line, handled);
         EXPECT_TRUE(handled);
-        EXPECT_TRUE(line.refused);
+        EXPECT_TRUE(line.refused());
         EXPECT_EQ(line.reason, c.reason);
         EXPECT_EQ(line.issue, c.issue);
     }
@@ -180,7 +180,7 @@ TEST(DrawImport, FilesOfEveryShapeEncodingAndLineEnd)
         std::vector<int> lineNumbers;
         std::map<std::string, Numbers> draws;
         for (const ImportedLine& line : text.lines) {
-            EXPECT_FALSE(line.refused) << line.reason;
+            EXPECT_FALSE(line.refused()) << *line.reason;
             lineNumbers.push_back(line.lineNumber);
             draws[line.issue] = line.numbers;
             // The line's bytes: no line end, no byte order mark.
@@ -203,8 +203,9 @@ TEST(DrawImport, TypedGbkFileReadsAndRefusesLineByLine)
     EXPECT_EQ(text.encoding, TextEncoding::Gbk);
     std::vector<std::pair<int, std::string>> got;
     for (const ImportedLine& line : text.lines)
-        got.emplace_back(line.lineNumber,
-                         line.refused ? line.reason : line.issue + " " + numbersText(line.numbers));
+        got.emplace_back(line.lineNumber, line.refused()
+                                              ? *line.reason
+                                              : line.issue + " " + numbersText(line.numbers));
     EXPECT_EQ(got, (std::vector<std::pair<int, std::string>>{{1, "24061201 05 11 02 08 01"},
                                                              {3, "24061202 01 05 07 09 11"},
                                                              {4, "号码有 4 个，应为 5 个"},
@@ -245,7 +246,7 @@ TEST(DrawImport, ExportLinesReadBack)
     ASSERT_EQ(text.lines.size(), rows.size());
     EXPECT_EQ(text.lines[0].issue, "09123101");
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_FALSE(text.lines[i].refused);
+        EXPECT_FALSE(text.lines[i].refused());
         EXPECT_EQ(std::stoi(text.lines[i].issue), rows[i][0]);
         EXPECT_EQ(text.lines[i].numbers,
                   (Numbers{rows[i][1], rows[i][2], rows[i][3], rows[i][4], rows[i][5]}));

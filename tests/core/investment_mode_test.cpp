@@ -64,16 +64,16 @@ TEST(InvestmentBets, BetCountLimitsAndMessages)
     struct Case {
         PlayType type;
         std::int64_t count;
-        std::string message;
+        Problem message;
     };
     const Case cases[] = {
-        {PlayType::Direct, 1, ""},
-        {PlayType::Direct, 1000, ""},
+        {PlayType::Direct, 1, std::nullopt},
+        {PlayType::Direct, 1000, std::nullopt},
         {PlayType::Direct, 1001, "请请输入1到1000的直选注数！"},
         {PlayType::Direct, 0, "请请输入1到1000的直选注数！"},
-        {PlayType::AnyGroup, 210, ""},
+        {PlayType::AnyGroup, 210, std::nullopt},
         {PlayType::AnyGroup, 211, "请请输入1到210的组选注数！"},
-        {PlayType::Group3, 90, ""},
+        {PlayType::Group3, 90, std::nullopt},
         {PlayType::Group3, -5, "请请输入1到90的组选3注数！"},
         {PlayType::Group6, 121, "请请输入1到120的组选6注数！"},
     };
@@ -514,7 +514,7 @@ TEST(InvestmentFiles, SaveThenLoadEachFile)
 
     EXPECT_EQ(betsFileText(PlayType::Group3, bets), "2\r\n3\r\n027\r\n100\r\n999\r\n");
     const LoadedInvestmentFile b = parseBetsFile(betsFileText(PlayType::Group3, bets));
-    ASSERT_TRUE(b.ok()) << b.error;
+    ASSERT_EQ(b.error, std::nullopt);
     EXPECT_EQ(b.playType, PlayType::Group3);
     EXPECT_EQ(b.bets, bets);
     EXPECT_FALSE(b.settings);
@@ -522,11 +522,11 @@ TEST(InvestmentFiles, SaveThenLoadEachFile)
     EXPECT_EQ(settingsFileText(s),
               "2\r\n50\r\n49\r\n99\r\n9\r\n10000\r\n100000\r\n3\r\n1000\r\n-5\r\n0\r\n1\r\n2\r\n");
     const LoadedInvestmentFile t = parseSettingsFile(settingsFileText(s));
-    ASSERT_TRUE(t.ok()) << t.error;
+    ASSERT_EQ(t.error, std::nullopt);
     EXPECT_EQ(t.settings, s);
 
     const LoadedInvestmentFile c = parseCombinedFile(combinedFileText(s, bets));
-    ASSERT_TRUE(c.ok()) << c.error;
+    ASSERT_EQ(c.error, std::nullopt);
     EXPECT_EQ(c.settings, s);
     EXPECT_EQ(c.bets, bets);
     // LF-only line ends and a trailing blank line are read the same.
@@ -579,7 +579,10 @@ TEST(InvestmentFiles, BadFilesAreRefusedNamingTheLine)
                                        : c.kind == 1 ? parseSettingsFile(c.text)
                                                      : parseCombinedFile(c.text);
         EXPECT_FALSE(f.ok()) << c.name;
-        EXPECT_NE(f.error.find(c.lineMark), std::string::npos) << c.name << ": " << f.error;
+        EXPECT_NE(f.error.value_or("").find(c.lineMark), std::string::npos)
+            << c.name << ": " << f.error.value_or("");
+        // A refused file leaves nothing behind, not even the bets read before the bad line.
+        EXPECT_TRUE(f.bets.empty() && !f.settings) << c.name;
     }
     EXPECT_TRUE(parseSettingsFile(settings()).ok());
     EXPECT_TRUE(parseCombinedFile(settings() + "1\r\n123\r\n").ok());

@@ -43,16 +43,16 @@ TEST(PlanBounds, OnlyWhatSixtyFourBitsNeedIsRefused)
         {settings(0, 10, 16, 1000, kMaxPeriods + 1), false},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(checkPlanInputs(cases[i].s).empty(), cases[i].accepted)
-            << i << ": " << checkPlanInputs(cases[i].s);
+        EXPECT_EQ(!checkPlanInputs(cases[i].s).has_value(), cases[i].accepted)
+            << i << ": " << checkPlanInputs(cases[i].s).value_or("");
 
     // The variable plan ignores the unit stake box but bounds the bets the same way.
-    EXPECT_TRUE(checkPlanInputs(settings(0, 10, 0, 1000, 80), false).empty());
+    EXPECT_EQ(checkPlanInputs(settings(0, 10, 0, 1000, 80), false), std::nullopt);
     const PlanSettings variable = settings(0, 10, 0, 1000, 80);
-    EXPECT_TRUE(checkBetInput(8, variable).empty());
-    EXPECT_TRUE(checkBetInput(largestUnitStake(80, 0) / 2, variable).empty());
-    EXPECT_FALSE(checkBetInput(largestUnitStake(80, 0) / 2 + 1, variable).empty());
-    EXPECT_FALSE(checkBetInput(0, variable).empty());
+    EXPECT_EQ(checkBetInput(8, variable), std::nullopt);
+    EXPECT_EQ(checkBetInput(largestUnitStake(80, 0) / 2, variable), std::nullopt);
+    EXPECT_TRUE(checkBetInput(largestUnitStake(80, 0) / 2 + 1, variable).has_value());
+    EXPECT_TRUE(checkBetInput(0, variable).has_value());
 }
 
 TEST(PlanBounds, AcceptedExtremesComputeExactly)
@@ -67,7 +67,7 @@ TEST(PlanBounds, AcceptedExtremesComputeExactly)
         settings(kPlanAmountLimit / 2, -kPlanAmountLimit, 1, prizeTop, 10),
     };
     for (const PlanSettings& s : extremes) {
-        ASSERT_TRUE(checkPlanInputs(s).empty()) << checkPlanInputs(s);
+        ASSERT_EQ(checkPlanInputs(s), std::nullopt);
         for (const PlanResult& plan : {fixedPlan(s), phasedPlan(s, 3)}) {
             if (plan.tooLarge)
                 continue;

@@ -102,18 +102,18 @@ TEST(FixedPlan, LimitsPriorLossAndRefusals)
 
     PlanSettings bad;
     bad.unitStake = 0;
-    EXPECT_FALSE(checkPlanSettings(bad).empty());
+    EXPECT_TRUE(checkPlanSettings(bad).has_value());
     bad = {};
     bad.periods = 0;
-    EXPECT_FALSE(checkPlanSettings(bad).empty());
+    EXPECT_TRUE(checkPlanSettings(bad).has_value());
     bad = {};
     bad.unitPrize = kMaxUnitAmount + 1;
-    EXPECT_FALSE(checkPlanSettings(bad).empty());
-    EXPECT_TRUE(checkPlanSettings({}).empty());
-    EXPECT_FALSE(checkStageCount(0).empty());
-    EXPECT_FALSE(checkStageCount(-1).empty());
-    EXPECT_TRUE(checkStageCount(81).empty()); // more stages than periods is a plan too
-    EXPECT_FALSE(checkBetCount(0).empty());
+    EXPECT_TRUE(checkPlanSettings(bad).has_value());
+    EXPECT_EQ(checkPlanSettings({}), std::nullopt);
+    EXPECT_TRUE(checkStageCount(0).has_value());
+    EXPECT_TRUE(checkStageCount(-1).has_value());
+    EXPECT_EQ(checkStageCount(81), std::nullopt); // more stages than periods is a plan too
+    EXPECT_TRUE(checkBetCount(0).has_value());
 }
 
 TEST(FixedPlan, SolvedMultiplierMatchesTheTrialEverywhere)
@@ -257,7 +257,7 @@ TEST(PlanArithmetic, LoadedRowsAreRangeChecked)
 {
     const PlanRow fixedRow = {1, 1, 16, 16, 1000, 984, 6150};
     const PlanRow variableRow = {1, 1, 8, 16, 16, 1000, 984, 6150};
-    EXPECT_EQ(checkPlanRows({fixedRow, variableRow}), "");
+    EXPECT_EQ(checkPlanRows({fixedRow, variableRow}), std::nullopt);
     struct Case {
         PlanRow row;
         std::string message;

@@ -13,7 +13,7 @@ TEST(ServiceSettings, AddressesAreCheckedAndNormalised)
         {"https://localhost", "https://localhost/"},
     };
     for (const auto& [address, normalised] : usable) {
-        EXPECT_EQ(addressProblem(address), "") << address;
+        EXPECT_EQ(addressProblem(address), std::nullopt) << address;
         EXPECT_EQ(normalisedAddress(address), normalised);
     }
     const std::pair<std::string, std::string> refused[] = {

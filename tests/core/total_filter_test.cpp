@@ -164,7 +164,7 @@ TEST(BetList, CopyAndFileLoad)
 
     // The copied text reads back; a repeat right after its twin is dropped, a later one stays.
     LoadedBets loaded = parseBetFile("01 02 03 \r\n01 02 03 \r\n04 05 06 \r\n01 02 03 \r\n", 11, 3);
-    ASSERT_TRUE(loaded.error.empty()) << loaded.error;
+    ASSERT_EQ(loaded.error, std::nullopt);
     ASSERT_EQ(loaded.bets.size(), 3U);
     EXPECT_EQ(loaded.bets[1].numbers, (std::array{4, 5, 6}));
     // Fields are read at fixed positions; what stands between them is not looked at.
@@ -172,7 +172,7 @@ TEST(BetList, CopyAndFileLoad)
     ASSERT_EQ(loaded.bets.size(), 1U);
     // With one line shorter than 8 characters nothing is collapsed.
     loaded = parseBetFile("01 02 03\n01 02 03\n01 02 0\n", 11, 3);
-    EXPECT_FALSE(loaded.error.empty()); // the third line misses a digit
+    EXPECT_TRUE(loaded.error.has_value()); // the third line misses a digit
     loaded = parseBetFile("01 02 03\n01 02 03\n", 11, 3);
     EXPECT_EQ(loaded.bets.size(), 1U);
 
@@ -181,7 +181,7 @@ TEST(BetList, CopyAndFileLoad)
          {"01 02 03\r\n04 05 06\r\n07 08 09\r\n", "01 02 03\n04 05 06\n07 08 09\n",
           "01 02 03\r04 05 06\r07 08 09\r", "01 02 03\r04 05 06\n07 08 09"}) {
         loaded = parseBetFile(text, 11, 3);
-        ASSERT_TRUE(loaded.error.empty()) << loaded.error;
+        ASSERT_EQ(loaded.error, std::nullopt);
         ASSERT_EQ(loaded.bets.size(), 3U) << text;
         EXPECT_EQ(loaded.bets[2].numbers, (std::array{7, 8, 9}));
     }
@@ -189,7 +189,8 @@ TEST(BetList, CopyAndFileLoad)
     for (const char* bad : {"01 02 0a\n", "01 02 12\n", "00 01 02\n", "1 2 3\n"}) {
         const LoadedBets refused = parseBetFile(bad, 11, 3);
         EXPECT_TRUE(refused.bets.empty()) << bad;
-        EXPECT_NE(refused.error.find("第 1 行"), std::string::npos) << refused.error;
+        EXPECT_NE(refused.error.value_or("").find("第 1 行"), std::string::npos)
+            << refused.error.value_or("(accepted)");
     }
 }
 

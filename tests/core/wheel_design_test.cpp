@@ -53,7 +53,7 @@ TEST(WheelCatalogue, EveryShippedFileKeepsItsPromise)
         SCOPED_TRACE(name);
         ASSERT_TRUE(names.count(name));
         const ParsedWheel parsed = parseWheelFile(readFile(folder / name), p);
-        ASSERT_EQ(parsed.error, "");
+        ASSERT_EQ(parsed.error, std::nullopt);
         const WheelCheck check = verifyWheel(p, parsed.bets);
         EXPECT_TRUE(check.ok) << check.problem;
         EXPECT_EQ(check.subsetsChecked, binomial(p.base, p.drawn));
@@ -146,7 +146,7 @@ TEST(WheelFiles, NamesAndStrictFormat)
          {Case{"1 2 3\r\n4 10 11\r\n", true}, Case{"1 2 3\n", false}, Case{"1 3 2\r\n", false},
           Case{"1  2 3\r\n", false}, Case{"1 2 12\r\n", false}, Case{"1 2\r\n", false},
           Case{"", false}, Case{"1 2 3 \r\n", false}, Case{"1 2 x\r\n", false}}) {
-        EXPECT_EQ(parseWheelFile(c.text, {11, 3, 2, 2}).error.empty(), c.ok) << c.text;
+        EXPECT_EQ(parseWheelFile(c.text, {11, 3, 2, 2}).error.has_value(), !c.ok) << c.text;
     }
 }
 
