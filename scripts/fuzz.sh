@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang in build-fuzz/ and runs each for the given
 # number of seconds (default 60), one after the other. Every target listed in
-# build-fuzz/fuzz/targets.txt runs (fuzz/CMakeLists.txt writes it: one line a target).
-#   scripts/fuzz.sh [seconds]
+# build-fuzz/fuzz/targets.txt runs (fuzz/CMakeLists.txt writes it: one line a target), or only the
+# ones named after the seconds (e.g. draw_import or fuzz_draw_import).
+#   scripts/fuzz.sh [seconds] [target...]
 # A target's corpus lives in build-fuzz/corpus/<target>/ and grows from run to run; it starts
 # from the target's seed folders. A finding stops the script with the target's output and the
 # crashing input in build-fuzz/findings/.
@@ -11,9 +12,14 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 seconds="${1:-60}"
 if ! [[ "$seconds" =~ ^[0-9]+$ ]] || ((seconds < 1)); then
-  echo "usage: scripts/fuzz.sh [seconds per target]" >&2
+  echo "usage: scripts/fuzz.sh [seconds per target] [target...]" >&2
   exit 2
 fi
+shift $(($# > 0 ? 1 : 0))
+chosen=()
+for name in "$@"; do
+  chosen+=("fuzz_${name#fuzz_}")
+done
 
 if ! command -v clang++ >/dev/null 2>&1; then
   if [[ "$(id -u)" -ne 0 ]]; then
@@ -31,11 +37,22 @@ CC=clang CXX=clang++ cmake -S "$ROOT" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
   -DPICKORA_CORE_ONLY=ON -DPICKORA_FUZZ=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target pickora_fuzz
 
+known="$(cut -d'|' -f1 "$build/fuzz/targets.txt")"
+for target in "${chosen[@]}"; do
+  if ! grep -qx "$target" <<<"$known"; then
+    echo "no fuzz target $target; the targets are:" $known >&2
+    exit 2
+  fi
+done
+
 mkdir -p "$build/findings"
 status=0
 while IFS='|' read -r -a fields; do
   ((${#fields[@]} > 0)) || continue
   target="${fields[0]}"
+  if ((${#chosen[@]} > 0)) && ! printf '%s\n' "${chosen[@]}" | grep -qx "$target"; then
+    continue
+  fi
   dictionary="${fields[1]:-}"
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
