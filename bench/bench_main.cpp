@@ -136,12 +136,8 @@ void BM_OpenLottery(benchmark::State& state)
         }
         try {
             open = std::make_unique<OpenLottery>(file);
-            open->store.openDrawStore();
-            open->store.loadDrawHistory();
-        } catch (const db::DbError& error) {
-            state.SkipWithError(qPrintable(error.message()));
-            break;
-        } catch (const DrawDataError& error) {
+            open->store.openLottery({.name = kLotteryUtf8});
+        } catch (const StoreError& error) {
             state.SkipWithError(error.what());
             break;
         }
