@@ -70,8 +70,7 @@ void BarChart::showBars(const QStringList& categories, const std::vector<BarSeri
         seen.insert(category);
         unique << category;
     }
-    axisX_->clear();
-    axisX_->append(unique);
+    axisX_->setCategories(unique);
     // Hundreds of issue labels would only blur into each other.
     axisX_->setLabelsVisible(categories.size() <= 60);
     axisX_->setLabelsAngle(categories.size() > 12 ? -90 : 0);
