@@ -15,7 +15,7 @@
 
 #include <cstdio>
 
-#include "demo/screen_tour.h"
+#include "app/screen_tour.h"
 #include "shell/u_main.h"
 #include "store/db_engine.h"
 #include "store/demo_database.h"

@@ -18,7 +18,7 @@ struct ServiceAddresses {
     friend bool operator==(const ServiceAddresses&, const ServiceAddresses&) = default;
 };
 
-// Why an address cannot serve as a results service (UTF-8), or empty when it can: it must be
+// Why an address cannot serve as a results service (UTF-8), or nothing when it can: it must be
 // "http://" or "https://", a host name or IPv4 address, an optional port 1..65535 and an
 // optional path, with no blanks, query or fragment.
 Problem addressProblem(std::string_view address);

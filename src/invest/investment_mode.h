@@ -29,7 +29,7 @@ std::string_view playTypeCaption(PlayType type);
 int maxBetCount(PlayType type);
 // The refusal of a count outside 1..maxBetCount, e.g. "请请输入1到1000的直选注数！".
 std::string_view betCountMessage(PlayType type);
-// Empty when `count` can be generated, otherwise the play type's message.
+// Nothing when `count` can be generated, otherwise the play type's message.
 Problem checkInvestBetCount(PlayType type, std::int64_t count);
 
 // d1 * 100 + d2 * 10 + d3: the order of a sorted list.

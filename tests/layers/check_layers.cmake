@@ -1,5 +1,5 @@
 # Checks the include rules between the folders of src/ and fails naming every offending line:
-#  - only shell/ and app/ (and demo/, which starts the main window) include headers of shell/;
+#  - only shell/ and app/ (the programs, which start the main window) include headers of shell/;
 #  - widgets/ includes no feature folder;
 #  - the pure-logic files (those a folder adds to pickora_core) include no Qt header.
 # Run as: cmake -DSRC=<path to src> -P check_layers.cmake
@@ -8,7 +8,7 @@ if(NOT SRC)
   message(FATAL_ERROR "usage: cmake -DSRC=<src folder> -P check_layers.cmake")
 endif()
 
-set(features acquire analysis exclude filter invest recommend shell demo app)
+set(features acquire analysis exclude filter invest recommend shell app)
 set(problems "")
 
 file(GLOB_RECURSE sources RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
@@ -18,8 +18,8 @@ foreach(file IN LISTS sources)
   foreach(line IN LISTS lines)
     if(line MATCHES "#[ \t]*include[ \t]*\"([^/\"]+)/")
       set(target "${CMAKE_MATCH_1}")
-      if(target STREQUAL "shell" AND NOT folder MATCHES "^(shell|app|demo)$")
-        list(APPEND problems "${file}: ${line}  (only shell/, app/ and demo/ may include shell/)")
+      if(target STREQUAL "shell" AND NOT folder MATCHES "^(shell|app)$")
+        list(APPEND problems "${file}: ${line}  (only shell/ and app/ may include shell/)")
       endif()
       if(folder STREQUAL "widgets" AND target IN_LIST features)
         list(APPEND problems "${file}: ${line}  (widgets/ includes no feature folder)")

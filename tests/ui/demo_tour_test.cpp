@@ -6,7 +6,7 @@
 
 #include <QPushButton>
 
-#include "demo/demo_tour.h"
+#include "app/demo_tour.h"
 #include "exclude/exclusion_list_model.h"
 #include "exclude/exclusion_window.h"
 #include "invest/u_gudingjihua.h"

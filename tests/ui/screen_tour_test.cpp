@@ -2,7 +2,7 @@
 #include <QScrollArea>
 #include <gtest/gtest.h>
 
-#include "demo/screen_tour.h"
+#include "app/screen_tour.h"
 #include "ui/ui_fixture.h"
 
 using namespace Qt::StringLiterals;

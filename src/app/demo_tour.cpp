@@ -1,4 +1,4 @@
-#include "demo/demo_tour.h"
+#include "app/demo_tour.h"
 
 #include <QAction>
 #include <QApplication>

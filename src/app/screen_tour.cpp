@@ -1,4 +1,4 @@
-#include "demo/screen_tour.h"
+#include "app/screen_tour.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>

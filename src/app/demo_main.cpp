@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "demo/demo_tour.h"
-#include "demo/screen_tour.h"
+#include "app/demo_tour.h"
+#include "app/screen_tour.h"
 #include "shell/startup.h"
 #include "shell/u_main.h"
 #include "store/db_engine.h"
