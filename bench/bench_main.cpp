@@ -31,6 +31,7 @@
 #include "store/random_source.h"
 #include "store/u_datamod.h"
 #include "store/u_public.h"
+#include "widgets/bar_chart.h"
 #include "widgets/dialogs.h"
 
 using namespace Qt::StringLiterals;
@@ -214,6 +215,42 @@ void BM_ChartEveryDraw(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ChartEveryDraw)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// One step of the mouse on a chart of 3000 bars, repainted: a wheel notch in or out (range 0)
+// or a drag of 40 pixels one way or the other (range 1).
+void BM_ChartZoomStep(benchmark::State& state)
+{
+    std::vector<ui::BarSeriesData> series{{u"和值"_s, Qt::red, {}, true}};
+    QStringList issues;
+    for (int i = 0; i < 3000; ++i) {
+        issues << QString::number(26010001 + i);
+        series[0].values << (i * 7) % 31;
+    }
+    ui::BarChart chart(u"历史和值图表"_s);
+    chart.resize(900, 300);
+    chart.show();
+    chart.showBars(issues, series, true);
+    QCoreApplication::processEvents();
+    const bool zoom = state.range(0) == 0;
+    if (!zoom)
+        chart.showRange(1000, 1999);
+    bool forth = true;
+    for (auto _ : state) {
+        if (zoom)
+            chart.zoomAt(450, forth ? 0.8 : 1.25);
+        else
+            chart.panBy(forth ? 40 : -40);
+        forth = !forth;
+        chart.repaint();
+    }
+    state.SetLabel(zoom ? "zoom" : "pan");
+}
+BENCHMARK(BM_ChartZoomStep)
+    ->DenseRange(0, 1)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true)
     ->UseRealTime()

@@ -1,14 +1,16 @@
 // Pictures of every window for the README and docs/screens/: the program on a temporary copy of
 // its folder whose database holds the demo draws (seeded, ending on 2026-12-09), every window
 // shown at a size that fits a 1024 x 768 screen and saved as <name>.png. Windows that do not fit
-// or whose controls are cut off are listed on stderr, and the exit status is then 1.
+// or whose controls are cut off, and texts that do not show whole, are listed on stderr, and the
+// exit status is then 1.
 //
 // Usage: pickora_screenshots <program-folder> <output-folder>
-// Run it on the offscreen platform (scripts/screenshots.sh does).
+// Run it on the offscreen platform (scripts/screenshots.sh does): it then has a 1024 x 768 screen.
 
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
@@ -16,6 +18,7 @@
 #include <cstdio>
 
 #include "app/screen_tour.h"
+#include "app/text_fit_check.h"
 #include "shell/u_main.h"
 #include "store/db_engine.h"
 #include "store/demo_database.h"
@@ -24,6 +27,7 @@
 #include "store/u_datamod.h"
 #include "store/u_public.h"
 #include "widgets/dialogs.h"
+#include "widgets/offscreen_screen.h"
 
 using namespace Qt::StringLiterals;
 using namespace pickora;
@@ -46,7 +50,13 @@ public:
 
 int main(int argc, char* argv[])
 {
+    ui::useSmallOffscreenScreen();
     QApplication app(argc, argv);
+    if (const QScreen* screen = QGuiApplication::primaryScreen();
+        screen && screen->size() != ui::kSmallScreen)
+        std::fprintf(stderr,
+                     "the screen is %dx%d, not 1024x768: the pictures show another layout\n",
+                     screen->size().width(), screen->size().height());
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 3) {
         std::fprintf(stderr, "usage: pickora_screenshots <program-folder> <output-folder>\n");
@@ -81,19 +91,23 @@ int main(int argc, char* argv[])
 
     int saved = 0;
     bool allFit = true;
-    ui::visitEveryWindow(window, folder, schema::defaultLotteries().value(1),
-                         [&](const QString& name, QWidget* shown) {
-                             const QString file = output.filePath(name + u".png"_s);
-                             if (shown->grab().save(file))
-                                 ++saved;
-                             else
-                                 std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-                             for (const QString& problem : ui::cutOffChildren(shown)) {
-                                 allFit = false;
-                                 std::fprintf(stderr, "%s: %s\n", qPrintable(name),
-                                              qPrintable(problem));
-                             }
-                         });
+    ui::visitEveryWindow(
+        window, folder, schema::defaultLotteries().value(1),
+        [&](const QString& name, QWidget* shown) {
+            // States after single buttons ("Tfrmallhei+btnclear") are checked,
+            // not pictured.
+            if (!name.contains(u'+')) {
+                const QString file = output.filePath(name + u".png"_s);
+                if (shown->grab().save(file))
+                    ++saved;
+                else
+                    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            }
+            for (const QString& problem : ui::cutOffChildren(shown) + ui::clippedTexts(shown)) {
+                allFit = false;
+                std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(problem));
+            }
+        });
     std::printf("%d pictures in %s\n", saved, qPrintable(output.path()));
     ui::dialogs::setResponder(nullptr);
     return allFit ? 0 : 1;

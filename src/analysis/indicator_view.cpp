@@ -14,6 +14,7 @@
 #include "analysis/indicator_view_logic.h"
 #include "store/u_public.h"
 #include "widgets/bar_chart.h"
+#include "widgets/column_fit.h"
 #include "widgets/text_table_model.h"
 
 using namespace Qt::StringLiterals;
@@ -49,6 +50,7 @@ IndicatorView::IndicatorView(IndicatorKind kind, const DrawStore& store, QWidget
     tabhistory->setObjectName(u"tabhistory"_s);
     tabhistory->setModel(model_);
     styleAnalysisGrid(tabhistory);
+    keepColumnsFitted(tabhistory);
     tabhistory->setFixedWidth(281);
     tabhistory->setMinimumHeight(441);
 
@@ -135,9 +137,6 @@ void IndicatorView::compute(bool transformed)
         rows.push_back({text(r.issueText), text(r.numbersText), text(r.valueText)});
     model_->setTable({u"记录期号"_s, u"开奖号码"_s, text(indicatorMember(kind_).columnHeader)},
                      std::move(rows));
-    setColumnWidthToFit(tabhistory, 0, 60);
-    setColumnWidthToFit(tabhistory, 1, 120);
-    setColumnWidthToFit(tabhistory, 2, 281 - 210);
     fitTableWidth();
     scrollToNewestRows(tabhistory);
 
@@ -149,11 +148,9 @@ void IndicatorView::compute(bool transformed)
 
 void IndicatorView::fitTableWidth()
 {
-    // At least the usual 281 pixels, wider when the columns had to grow to show their texts.
-    int columns = 0;
-    for (int c = 0; c < model_->columnCount(); ++c)
-        columns += tabhistory->columnWidth(c);
-    tabhistory->setFixedWidth(std::max(281, columns + 30));
+    // At least the usual 281 pixels, wider when the columns need it to show their texts.
+    tabhistory->setFixedWidth(std::max(281, neededWidth(tabhistory) + 30));
+    fitColumnsNow(tabhistory);
 }
 
 void IndicatorView::computeStandard() { compute(false); }

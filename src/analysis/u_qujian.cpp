@@ -14,6 +14,7 @@
 #include "analysis/indicator_view_logic.h"
 #include "store/u_public.h"
 #include "widgets/bar_chart.h"
+#include "widgets/column_fit.h"
 #include "widgets/text_table_model.h"
 
 using namespace Qt::StringLiterals;
@@ -45,6 +46,7 @@ Tfrmqujian::Tfrmqujian(const DrawStore& store, QWidget* parent)
     tabhistory->setObjectName(u"tabhistory"_s);
     tabhistory->setModel(model_);
     styleAnalysisGrid(tabhistory);
+    keepColumnsFitted(tabhistory);
     tabhistory->setFixedWidth(433);
     tabhistory->setMinimumHeight(441);
 
@@ -146,16 +148,10 @@ void Tfrmqujian::compute(bool transformed)
         rows.push_back(std::move(row));
     }
     model_->setTable(headers, std::move(rows));
-    setColumnWidthToFit(tabhistory, 0, 60);
-    setColumnWidthToFit(tabhistory, 1, 120);
-    for (int z = 0; z < computation_.zones; ++z)
-        setColumnWidthToFit(tabhistory, 2 + z, (433 - 210) / computation_.zones);
     // 433 pixels, or a little wider when the zone headings need it; beyond that the table
     // scrolls sideways instead of pushing the main window past a 1024-pixel screen.
-    int columns = 0;
-    for (int c = 0; c < model_->columnCount(); ++c)
-        columns += tabhistory->columnWidth(c);
-    tabhistory->setFixedWidth(std::clamp(columns + 30, 433, kMaxTableWidth));
+    tabhistory->setFixedWidth(std::clamp(neededWidth(tabhistory) + 30, 433, kMaxTableWidth));
+    fitColumnsNow(tabhistory);
     scrollToNewestRows(tabhistory);
 }
 

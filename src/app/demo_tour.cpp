@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolBar>
 
 #include "shell/u_about.h"
 #include "shell/u_data.h"
@@ -34,7 +35,23 @@ QString startFileDialogsOutsideTheDemo()
 DemoTour::DemoTour(Tfrmmain& window, QString lottery, int stepMilliseconds, QObject* parent)
     : QObject(parent), window_(&window), lottery_(std::move(lottery)), stepMs_(stepMilliseconds)
 {
-    strip_ = new QLabel(&window);
+    // A room of its own along the window's foot, above the status bar: the strip covers none of
+    // the views (the trend grid's statistics strip is at their foot).
+    room_ = new QToolBar(&window);
+    room_->setObjectName(u"tlbdemo"_s);
+    room_->setMovable(false);
+    room_->setFloatable(false);
+    room_->toggleViewAction()->setVisible(false);
+    roomFiller_ = new QWidget(room_);
+    roomFiller_->setFixedHeight(60);
+    room_->addWidget(roomFiller_);
+    window.addToolBar(Qt::BottomToolBarArea, room_);
+    room_->hide();
+    // The caption itself is a window of its own that stays on top of the tool windows, which
+    // stay on top of the main window; it takes no clicks and no focus.
+    strip_ = new QLabel(&window, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    strip_->setAttribute(Qt::WA_ShowWithoutActivating);
+    strip_->setAttribute(Qt::WA_TransparentForMouseEvents);
     strip_->setObjectName(u"lbldemo"_s);
     strip_->setWordWrap(true);
     strip_->setAlignment(Qt::AlignCenter);
@@ -42,10 +59,11 @@ DemoTour::DemoTour(Tfrmmain& window, QString lottery, int stepMilliseconds, QObj
     font.setPixelSize(18);
     font.setBold(true);
     strip_->setFont(font);
-    strip_->setStyleSheet(u"QLabel { color: white; background: rgba(12, 40, 60, 220); "
-                          "border: 2px solid #e0b040; border-radius: 8px; padding: 8px 16px; }"_s);
+    strip_->setStyleSheet(u"QLabel { color: white; background: rgb(12, 40, 60); "
+                          "border: 2px solid #e0b040; padding: 8px 16px; }"_s);
     strip_->hide();
     window.installEventFilter(this);
+    room_->installEventFilter(this);
     buildSteps();
 }
 
@@ -90,7 +108,7 @@ void DemoTour::buildSteps()
     };
     const auto closeToolWindows = [this] {
         for (QWidget* w : window_->findChildren<QWidget*>())
-            if (w->isWindow() && w->isVisible() && w != window_)
+            if (w->isWindow() && w->isVisible() && w != window_ && w != strip_)
                 w->close();
     };
 
@@ -136,12 +154,15 @@ void DemoTour::buildSteps()
 
 void DemoTour::start() { runStep(0); }
 
+const QWidget* DemoTour::captionStrip() const { return strip_; }
+
 void DemoTour::runStep(std::size_t index)
 {
     if (!window_)
         return;
     if (index >= steps_.size()) {
         strip_->hide();
+        room_->hide();
         emit finished();
         return;
     }
@@ -160,6 +181,7 @@ void DemoTour::showCaption(const QString& caption)
 {
     shown_ << caption;
     strip_->setText(caption);
+    room_->show();
     placeStrip();
     strip_->show();
     strip_->raise();
@@ -169,16 +191,22 @@ void DemoTour::placeStrip()
 {
     if (!window_)
         return;
-    const int margin = 24;
+    const int margin = 8;
     const int width = std::min(window_->width() - 2 * margin, 1100);
     const int height = strip_->heightForWidth(width) > 0 ? strip_->heightForWidth(width) + 4 : 60;
-    strip_->setGeometry((window_->width() - width) / 2, window_->height() - height - margin, width,
-                        height);
+    if (roomFiller_->height() != height + 4) {
+        roomFiller_->setFixedHeight(height + 4); // lays the window out again, then back here
+        return;
+    }
+    const QRect room(room_->mapToGlobal(QPoint(0, 0)), room_->size());
+    strip_->setGeometry(room.left() + (room.width() - width) / 2,
+                        room.top() + (room.height() - height) / 2, width, height);
 }
 
 bool DemoTour::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window_ && event->type() == QEvent::Resize)
+    if ((watched == window_ || watched == room_)
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         placeStrip();
     return QObject::eventFilter(watched, event);
 }

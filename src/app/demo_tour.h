@@ -10,6 +10,7 @@
 #include <vector>
 
 class QLabel;
+class QToolBar;
 
 namespace pickora::ui {
 
@@ -30,6 +31,8 @@ public:
     void start();
     // Every caption shown so far, in order.
     const QStringList& captionsShown() const { return shown_; }
+    // The caption strip (a window of its own over the room kept for it along the window's foot).
+    const QWidget* captionStrip() const;
     // The tabs whose view the tour has shown.
     const QList<int>& tabsShown() const { return tabs_; }
 
@@ -57,6 +60,8 @@ private:
     int stepMs_;
     std::vector<Step> steps_;
     QLabel* strip_ = nullptr;
+    QToolBar* room_ = nullptr; // the strip's place in the window
+    QWidget* roomFiller_ = nullptr;
     QStringList shown_;
     QList<int> tabs_;
 };

@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QTabBar>
@@ -25,6 +27,7 @@
 #include "shell/u_index.h"
 #include "shell/u_main.h"
 #include "store/u_public.h"
+#include "widgets/long_loop.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +44,21 @@ const QSet<QString> kSkipped = {
     u"mnufuliweb"_s,  u"mnushishicaiweb"_s, u"tlbopen"_s,  u"tlbdata"_s,     u"tlbyilou"_s,
     u"tlbbiaozhun"_s, u"tlbbianwan"_s,      u"tlbyansi"_s, u"tlbexit"_s};
 const QSet<QString> kSkippedMenus = {u"mnuanalysis"_s, u"mnuweb"_s};
+// Buttons of the tool windows the walk does not press: they close the window, reach the network
+// or start the investment mode search on its worker thread.
+const QSet<QString> kSkippedButtons = {u"btnclose"_s, u"btnext"_s,      u"btncancel"_s, u"btnok"_s,
+                                       u"btndown"_s,  u"btnservices"_s, u"btnyouhua"_s};
+// A long loop the walk started is stopped after this long: the pictures need a result, not all.
+constexpr int kLongestRunMs = 20000;
+
+// Buttons that empty a window or fill it from a file: pressed after the ones that compute.
+bool clearsOrLoads(const QPushButton* button)
+{
+    const QString name = button->objectName();
+    return name.contains(u"clear"_s) || name.contains(u"cls"_s) || name.contains(u"load"_s)
+           || button->text() == u"清除"_s || button->text() == u"清空"_s
+           || button->text() == u"载入"_s;
+}
 
 void settle()
 {
@@ -180,6 +198,7 @@ private:
             main_.selectTab(tab);
             settle();
             visit(u"main_tab%1"_s.arg(tab), &main_);
+            press(main_.currentView(), &main_, u"main_tab%1"_s.arg(tab));
             if (auto* grid = qobject_cast<Tfrmcode*>(main_.currentView())) {
                 grid->omissionBox()->setChecked(true);
                 settle();
@@ -215,9 +234,60 @@ private:
             shownWindows_.insert(window->objectName());
             fitToSmallScreen(window);
             visit(key, window);
+            press(window, window, key);
             closeWindow(window);
         }
         settle();
+    }
+
+    // Presses the buttons of `scope` (a window or the view inside `shown`) one by one, those
+    // that compute first, then those that clear or load, and visits `shown` after each as
+    // "<name>+<button>", and once more after the computing ones as "<name>_run". Windows a
+    // button brings up are visited too.
+    void press(QWidget* scope, QWidget* shown, const QString& name)
+    {
+        QList<QPushButton*> computing;
+        QList<QPushButton*> clearing;
+        for (QPushButton* button : scope->findChildren<QPushButton*>())
+            if (button->objectName().startsWith(u"btn"_s)
+                && !kSkippedButtons.contains(button->objectName()))
+                (clearsOrLoads(button) ? clearing : computing) << button;
+        if (computing.isEmpty() && clearing.isEmpty())
+            return;
+        const QPointer<QWidget> alive(shown);
+        const auto pressOne = [&](QPushButton* button) {
+            if (!alive || !button->isVisible() || !button->isEnabled())
+                return;
+            const QList<QWidget*> before = visibleWindows();
+            {
+                ModalWatcher watcher([this, name](QWidget* modal) {
+                    visit(name + u'+' + windowName(modal, u"dialog"_s), modal);
+                });
+                QTimer stopper;
+                stopper.setSingleShot(true);
+                QObject::connect(&stopper, &QTimer::timeout, [scope] {
+                    if (LongLoop* loop = LongLoop::runningIn(scope->window()))
+                        loop->requestStop();
+                });
+                stopper.start(kLongestRunMs);
+                button->click();
+                settle();
+            }
+            for (QWidget* window : visibleWindows())
+                if (!before.contains(window) && window != &main_) {
+                    fitToSmallScreen(window);
+                    visit(name + u'+' + windowName(window, button->objectName()), window);
+                    closeWindow(window);
+                }
+            if (alive && alive->isVisible())
+                visit(name + u'+' + button->objectName(), shown);
+        };
+        for (QPushButton* button : computing)
+            pressOne(button);
+        if (alive && alive->isVisible() && !computing.isEmpty())
+            visit(name + u"_run"_s, shown);
+        for (QPushButton* button : clearing)
+            pressOne(button);
     }
 
     static QString windowName(const QWidget* window, const QString& item)

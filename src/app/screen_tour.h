@@ -10,14 +10,13 @@
 #include <functional>
 
 #include "store/program_folder.h"
+#include "widgets/offscreen_screen.h"
 
 class QWidget;
 
 namespace pickora::ui {
 
 class Tfrmmain;
-
-inline constexpr QSize kSmallScreen{1024, 768};
 
 // Called with a file-name-like name ("main_tab0", "Tfrmtotalfilt", ...) and the window, shown.
 using WindowVisitor = std::function<void(const QString& name, QWidget* window)>;

@@ -22,6 +22,7 @@
 #include "store/text_files.h"
 #include "store/u_public.h"
 #include "widgets/bar_chart.h"
+#include "widgets/column_fit.h"
 #include "widgets/dialogs.h"
 #include "widgets/long_loop.h"
 #include "widgets/read_number.h"
@@ -101,14 +102,17 @@ ExclusionWindow::ExclusionWindow(DrawStore& store, const QString& className, con
     tabcode->setSelectionMode(QAbstractItemView::NoSelection);
     tabcode->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabcode->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    tabcode->setColumnWidth(0, 60);
-    tabcode->horizontalHeader()->setStretchLastSection(true);
+    keepColumnsFitted(tabcode);
     tabcode->setMinimumWidth(260);
     lbljushu = new QLabel(traits_.countCaption, this);
     lbljushu->setObjectName(u"lbljushu"_s);
 
     pb = new QProgressBar(this);
     pb->setObjectName(u"pb"_s);
+    // Its place is kept while it is hidden: the buttons above it never move when it shows.
+    QSizePolicy keepPlace = pb->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    pb->setSizePolicy(keepPlace);
     pb->hide();
 
     btnsave = button(this, u"btnsave"_s, traits_.saveCaption);
@@ -217,6 +221,7 @@ void ExclusionWindow::createHistory(const QString& chartTitle, const QString& se
     tabhistory->setObjectName(u"tabhistory"_s);
     tabhistory->setModel(historyModel_);
     styleAnalysisGrid(tabhistory);
+    keepColumnsFitted(tabhistory);
     chthistory = new BarChart(chartTitle, this);
     chthistory->setObjectName(u"chthistory"_s);
     chthistory->setMinimumHeight(200);
@@ -241,14 +246,6 @@ void ExclusionWindow::showHistory(const HistoryStatistics& statistics)
         rows.push_back(std::move(cells));
     }
     historyModel_->setTable(headers, std::move(rows));
-    tabhistory->setColumnWidth(0, 60);
-    tabhistory->setColumnWidth(1, 120);
-    const int rest = static_cast<int>(headers.size()) - 2;
-    if (rest > 0) {
-        const int width = std::max(60, (tabhistory->viewport()->width() - 90) / rest);
-        for (int c = 2; c < headers.size(); ++c)
-            tabhistory->setColumnWidth(c, width);
-    }
     scrollToNewestRows(tabhistory);
     redrawChart();
 }

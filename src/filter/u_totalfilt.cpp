@@ -29,6 +29,7 @@
 #include "store/random_source.h"
 #include "store/text_files.h"
 #include "store/u_public.h"
+#include "widgets/column_fit.h"
 #include "widgets/dialogs.h"
 #include "widgets/long_loop.h"
 #include "widgets/table_report.h"
@@ -203,8 +204,7 @@ QWidget* Tfrmtotalfilt::buildFilterTab()
     grdtotalcode->setSelectionMode(QAbstractItemView::NoSelection);
     grdtotalcode->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdtotalcode->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    grdtotalcode->setColumnWidth(0, 60);
-    grdtotalcode->horizontalHeader()->setStretchLastSection(true);
+    keepColumnsFitted(grdtotalcode);
     grdtotalcode->setMinimumWidth(300);
     pb = new QProgressBar(page);
     pb->setObjectName(u"pb"_s);

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "store/text_files.h"
+#include "widgets/column_fit.h"
 #include "widgets/dialogs.h"
 #include "widgets/read_number.h"
 #include "widgets/table_report.h"
@@ -36,8 +37,8 @@ PlanWindow::PlanWindow(ProgramFolder folder, const QString& objectName, const QS
     grdjihua->setObjectName(u"grdjihua"_s);
     grdjihua->setModel(model_);
     styleAnalysisGrid(grdjihua);
-    // The columns share the grid's width whenever the grid itself is resized.
-    grdjihua->installEventFilter(this);
+    // Every column shows its header and texts; the room left over is shared out equally.
+    keepColumnsFitted(grdjihua, kEveryColumn);
     side_ = new QVBoxLayout;
 }
 
@@ -151,35 +152,9 @@ QStringList PlanWindow::rowTexts(const PlanRow& row)
 void PlanWindow::showTable(const QStringList& headers, std::vector<QStringList> rows)
 {
     model_->setTable(headers, std::move(rows));
-    applyColumnWidths();
 }
 
 std::vector<QStringList> PlanWindow::gridRows() const { return model_->rows(); }
-
-void PlanWindow::applyColumnWidths()
-{
-    // Every column is at least as wide as its header; the room left over (the grid's width less
-    // 20 for the scroll bar) is shared out equally.
-    const int columns = model_->columnCount();
-    if (columns == 0)
-        return;
-    std::vector<int> widths;
-    int used = 0;
-    for (int c = 0; c < columns; ++c) {
-        widths.push_back(std::max(30, grdjihua->horizontalHeader()->sectionSizeHint(c)));
-        used += widths.back();
-    }
-    const int spare = std::max(0, grdjihua->width() - 2 * grdjihua->frameWidth() - 20 - used);
-    for (int c = 0; c < columns; ++c)
-        grdjihua->setColumnWidth(c, widths[static_cast<std::size_t>(c)] + spare / columns);
-}
-
-bool PlanWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == grdjihua && event->type() == QEvent::Resize)
-        applyColumnWidths();
-    return QWidget::eventFilter(watched, event);
-}
 
 void PlanWindow::closeEvent(QCloseEvent* event)
 {

@@ -56,7 +56,6 @@ protected:
     std::optional<LoadedPlan> loadPlan(const QString& proposedName, int settingsCount, int columns);
     void printPlan(ReportLayout layout, const QString& title, const QString& settingsLine);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
     QLineEdit* edtprekui = nullptr;
@@ -68,7 +67,6 @@ protected:
     TextTableModel* model_ = nullptr;
 
 private:
-    void applyColumnWidths();
     ProgramFolder folder_;
     QVBoxLayout* side_ = nullptr;
     std::vector<std::pair<QLineEdit*, QString>> labels_; // each box with its label text

@@ -17,6 +17,7 @@
 
 #include "store/u_public.h"
 #include "widgets/bar_chart.h"
+#include "widgets/column_fit.h"
 #include "widgets/dialogs.h"
 #include "widgets/text_table_model.h"
 
@@ -73,8 +74,7 @@ RecommendWindow::RecommendWindow(RecommendMethod method, const DrawStore& store,
     tabhistory->setObjectName(u"tabhistory"_s);
     tabhistory->setModel(model_);
     styleAnalysisGrid(tabhistory);
-    tabhistory->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    tabhistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    keepColumnsFitted(tabhistory);
 
     chthistory = new BarChart(caption + u"历史中奖图表"_s, this);
     chthistory->setObjectName(u"chthistory"_s);
@@ -227,7 +227,6 @@ void RecommendWindow::showBacktest()
     }
     model_->setTable({u"记录期号"_s, u"开奖号码"_s, u"投注号码"_s, u"中奖个数"_s},
                      std::move(table));
-    applyColumnWidths();
     tabhistory->scrollToBottom();
 
     mem->clear();
@@ -263,33 +262,6 @@ void RecommendWindow::drawDistributionChart()
         times.values << backtest_.distribution[h];
     }
     chtcishu->showBars(counts, {times}, CheckBox1->isChecked());
-}
-
-void RecommendWindow::applyColumnWidths()
-{
-    const int width = tabhistory->width();
-    std::array<int, 4> widths{};
-    switch (method_) {
-    case RecommendMethod::IntervalRebound:
-        widths = {60, 100, 130, width - 320};
-        break;
-    case RecommendMethod::IntimateNumbers:
-    case RecommendMethod::StemsBranches:
-        widths = {55, 100, 130, 50};
-        break;
-    case RecommendMethod::FourStep:
-        widths = {60, 100, width - 240, 50};
-        break;
-    }
-    // A column whose texts would be clipped (a long issue number) is made wide enough.
-    for (int c = 0; c < 4; ++c)
-        setColumnWidthToFit(tabhistory, c, std::max(widths[static_cast<std::size_t>(c)], 40));
-}
-
-void RecommendWindow::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    applyColumnWidths();
 }
 
 void RecommendWindow::closeEvent(QCloseEvent* event)

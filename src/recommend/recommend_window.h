@@ -66,10 +66,6 @@ protected:
     const DrawHistory& history() const;
     const LotteryProfile& profile() const;
     QComboBox* addNumberList(const QString& name, int from, int to, int defaultValue);
-    // Sets the widths of the history grid's columns (they follow the grid's width).
-    void applyColumnWidths();
-
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
     QLabel* lblcurcode = nullptr;

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "store/u_public.h"
+#include "widgets/column_fit.h"
 #include "widgets/dialogs.h"
 
 using namespace Qt::StringLiterals;
@@ -64,7 +65,7 @@ void Tfrmganzhi::FormCreate()
     edtdate = addBox(u"edtdate"_s, u"lbldate"_s, u"开奖日期："_s, row);
     edttiangan = addBox(u"edttiangan"_s, u"lbltiangan"_s, u"天干："_s, row);
     edtdizhi = addBox(u"edtdizhi"_s, u"lbldizhi"_s, u"地支："_s, row);
-    edtdate->setMaximumWidth(110);
+    edtdate->setFixedWidth(lineEditWidthFor(edtdate, u"2026-12-31"_s));
     edttiangan->setMaximumWidth(40);
     edtdizhi->setMaximumWidth(40);
     btnclose = new QPushButton(u"关闭"_s, this);

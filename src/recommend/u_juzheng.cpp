@@ -16,6 +16,7 @@
 #include <QTableView>
 
 #include "store/text_files.h"
+#include "widgets/column_fit.h"
 #include "widgets/dialogs.h"
 #include "widgets/text_table_model.h"
 
@@ -58,6 +59,7 @@ Tfrmjuzheng::Tfrmjuzheng(ProgramFolder folder, QWidget* parent)
     tabcode->setObjectName(u"tabcode"_s);
     tabcode->setModel(model_);
     styleAnalysisGrid(tabcode);
+    keepColumnsFitted(tabcode, kEveryColumn);
     model_->setFirstColumnFixed(true);
 
     QStringList kinds;
@@ -166,7 +168,6 @@ void Tfrmjuzheng::placeControls()
     for (int i = 0; i < buttons.size(); ++i)
         buttons[i]->setGeometry(x0 + i * 92, 410, 86, 30);
     placeNumberBoxes();
-    applyColumnWidths();
 }
 
 void Tfrmjuzheng::placeNumberBoxes()
@@ -279,7 +280,6 @@ void Tfrmjuzheng::btngenClick()
     }
     model_->setTable(headers, std::move(rows));
     listMatrix_ = QFileInfo(name).completeBaseName();
-    applyColumnWidths();
     edtjushu->setText(QString::number(serial));
     lblcode->setText(u"投注号码：共"_s + QString::number(serial) + u" 注"_s);
 }
@@ -326,16 +326,6 @@ TableReportRequest Tfrmjuzheng::printRequest() const
 }
 
 void Tfrmjuzheng::btnprintClick() { printTableReport(this, printRequest()); }
-
-void Tfrmjuzheng::applyColumnWidths()
-{
-    const int columns = model_->columnCount();
-    if (columns == 0)
-        return;
-    const int width = (tabcode->width() - 40) / columns;
-    for (int c = 0; c < columns; ++c)
-        tabcode->setColumnWidth(c, width);
-}
 
 void Tfrmjuzheng::resizeEvent(QResizeEvent* event)
 {

@@ -54,7 +54,6 @@ private:
     void placeControls();
     void placeNumberBoxes();
     void recolourBoxes();
-    void applyColumnWidths();
 
     ProgramFolder folder_;
     QString listMatrix_; // the wheel the list was made with, for the print-out's title

@@ -304,12 +304,17 @@ void Tfrmmain::buildToolBar()
     tabmain->setObjectName(u"tabmain"_s);
     tabmain->setExpanding(false);
     tabmain->setDrawBase(false);
-    // Narrow tabs, so all ten fit beside the tool bar buttons on a common screen.
-    tabmain->setStyleSheet(u"QTabBar::tab { padding: 4px 6px; }"_s);
-    for (const QString& caption :
-         {u"开奖号码走势"_s, u"号码大小分析"_s, u"号码奇偶分析"_s, u"号码和值分析"_s,
-          u"号码跨度分析"_s, u"号码散度分析"_s, u"号码偏度分析"_s, u"号码AC值分析"_s,
-          u"号码重码分析"_s, u"号码区间分析"_s})
+    const QStringList captions = {u"开奖号码走势"_s, u"号码大小分析"_s, u"号码奇偶分析"_s,
+                                  u"号码和值分析"_s, u"号码跨度分析"_s, u"号码散度分析"_s,
+                                  u"号码偏度分析"_s, u"号码AC值分析"_s, u"号码重码分析"_s,
+                                  u"号码区间分析"_s};
+    // Narrow tabs of one width: where not all ten fit beside the tool bar buttons, the strip
+    // is cut to whole tabs (see placeTabStrip) and every scroll step moves by whole tabs.
+    int widest = 0;
+    for (const QString& caption : captions)
+        widest = std::max(widest, tabmain->fontMetrics().horizontalAdvance(caption));
+    tabmain->setStyleSheet(u"QTabBar::tab { padding: 4px 6px; width: %1px; }"_s.arg(widest));
+    for (const QString& caption : captions)
         tabmain->addTab(caption);
     tabmain->hide();
     connect(tabmain, &QTabBar::currentChanged, this, [this] { tabmainChange(); });
@@ -373,9 +378,17 @@ void Tfrmmain::updateMenuState()
 void Tfrmmain::placeTabStrip()
 {
     const int left = tlbexit->geometry().left() + tlbexit->width();
-    const int width = tlbmain->contentsRect().width() - left - 10;
+    int width = std::max(0, tlbmain->contentsRect().width() - left - 10);
     const int height = tabmain->sizeHint().height();
-    tabmain->setGeometry(left, tlbmain->height() - height, std::max(0, width), height);
+    // Too narrow for every tab: as many whole tabs as fit beside the two scroll arrows, so no
+    // label is half under them.
+    const int tab = tabmain->count() > 0 ? tabmain->tabRect(0).width() : 0;
+    if (tab > 0 && width < tab * tabmain->count()) {
+        const int arrows =
+            2 * tabmain->style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, tabmain);
+        width = std::max(0, (width - arrows) / tab) * tab + arrows;
+    }
+    tabmain->setGeometry(left, tlbmain->height() - height, width, height);
 }
 
 void Tfrmmain::placeAdvertStrip() { pan->move((imageback->width() - pan->width()) / 2, 200); }

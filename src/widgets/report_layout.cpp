@@ -1,5 +1,7 @@
 #include "widgets/report_layout.h"
 
+#include <algorithm>
+
 namespace pickora {
 
 namespace {
@@ -32,6 +34,20 @@ ColumnLayout columnLayout(ReportLayout layout, int w)
 bool isNumberList(ReportLayout layout)
 {
     return layout == ReportLayout::InvestmentList || layout == ReportLayout::TotalFilter;
+}
+
+// A header starts `offset` into its column; one too wide to end inside the column from there
+// ("当期利润率(%)") is centred in it instead, and one wider than the column starts at its rule.
+int headerX(const ReportInput& in, int column, int left, int right, int offset)
+{
+    const auto c = static_cast<std::size_t>(column);
+    if (c >= in.headerWidths.size())
+        return left + offset;
+    const int width = in.headerWidths[c];
+    const int margin = (right - left) / 40;
+    if (left + offset + width <= right - margin)
+        return left + offset;
+    return left + std::max(margin, (right - left - width) / 2);
 }
 
 // The band (1..25) a row prints in.
@@ -98,8 +114,8 @@ std::vector<ReportPage> layoutReport(const ReportInput& in)
                 }
             } else {
                 for (int c = 0; c < cl.columns && c < static_cast<int>(in.headers.size()); ++c)
-                    page.texts.push_back({edge(c) + cl.headerOffset, headerY,
-                                          in.headers[static_cast<std::size_t>(c)],
+                    page.texts.push_back({headerX(in, c, edge(c), edge(c + 1), cl.headerOffset),
+                                          headerY, in.headers[static_cast<std::size_t>(c)],
                                           ReportFont::Body});
             }
         }

@@ -38,9 +38,10 @@ struct ReportInput {
     int width = 0;  // W
     int height = 0; // H
     std::string title;
-    int titleWidth = 0;                         // the title's width in the title font, for centring
-    std::string settingsLine;                   // composed by the caller
-    std::vector<std::string> headers;           // the grid's header row
+    int titleWidth = 0;               // the title's width in the title font, for centring
+    std::string settingsLine;         // composed by the caller
+    std::vector<std::string> headers; // the grid's header row
+    std::vector<int> headerWidths;    // each header's width in the body font (empty: not known)
     std::vector<std::vector<std::string>> rows; // the grid's body rows 1..R
 };
 

@@ -93,8 +93,11 @@ bool paintTableReport(QPrinter& printer, const TableReportRequest& request)
     input.title = utf8(request.title);
     input.titleWidth = QFontMetrics(titleFont(), &printer).horizontalAdvance(request.title);
     input.settingsLine = utf8(request.settingsLine);
-    for (const QString& header : request.headers)
+    const QFontMetrics bodyMetrics(bodyFont(), &printer);
+    for (const QString& header : request.headers) {
         input.headers.push_back(utf8(header));
+        input.headerWidths.push_back(bodyMetrics.horizontalAdvance(header));
+    }
     for (const QStringList& row : request.rows) {
         std::vector<std::string> cells;
         for (const QString& cell : row)

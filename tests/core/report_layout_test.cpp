@@ -116,3 +116,27 @@ TEST(ReportLayout, TotalFilterListAndDate)
     EXPECT_EQ(reportDate(2026, 12, 8), "2026-12-8");
     EXPECT_EQ(reportDate(2027, 1, 15), "2027-1-15");
 }
+
+// A header that would run past its column's right rule from the usual offset is centred in the
+// column, so "当期利润率(%)" ends inside its own column; one that fits keeps the offset.
+TEST(ReportLayout, WideHeadersStayInsideTheirColumn)
+{
+    const int W = 4800;
+    for (const ReportLayout layout : {ReportLayout::FixedPlan, ReportLayout::VariablePlan}) {
+        const int columns = layout == ReportLayout::VariablePlan ? 8 : 7;
+        ReportInput in = input(layout, 3, columns);
+        const int columnWidth = (W * 9 / 10) / columns;
+        in.headerWidths.assign(static_cast<std::size_t>(columns), 200);
+        in.headerWidths[3] = columnWidth * 9 / 10; // wider than the room right of the offset
+        const auto pages = layoutReport(in);
+        const int left = W / 13 + (3 * W * 9 / 10) / columns;
+        const int right = W / 13 + (4 * W * 9 / 10) / columns;
+        const ReportText* wide = find(pages[0], "h3");
+        ASSERT_NE(wide, nullptr);
+        EXPECT_GT(wide->x, left);
+        EXPECT_LE(wide->x + in.headerWidths[3], right);
+        const ReportText* narrow = find(pages[0], "h2");
+        const int offset = layout == ReportLayout::VariablePlan ? 80 : 100;
+        EXPECT_EQ(narrow->x, W / 13 + (2 * W * 9 / 10) / columns + offset);
+    }
+}

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -53,6 +54,48 @@ TEST(DemoTour, OpensALotteryAndShowsEveryTabOnItsOwn)
     EXPECT_EQ(sum->listModel()->rowCount(), 164);
     EXPECT_EQ(f.folder.rowCount(schema::numberTable(lottery)), 60) << "the tour changes no data";
     EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.texts().join(u'\n').toStdString();
+}
+
+// The caption strip covers nothing of the views (the trend grid's statistics strip is at their
+// foot) and stays above the tool windows, which stay on top of the main window.
+TEST(DemoTour, CaptionStripCoversNoViewAndStaysOnTop)
+{
+    const QString lottery = u"广东体彩11选5"_s;
+    test::MainWindowFixture f;
+    f.folder.addDraws(lottery, test::TempProgramFolder::sampleDraws(60));
+    ui::Tfrmmain& w = f.mainWindow();
+    w.resize(1024, 768);
+    ui::DemoTour tour(w, lottery, 60);
+    const QWidget* strip = tour.captionStrip();
+    ASSERT_TRUE(strip->isWindow());
+    EXPECT_TRUE(strip->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(strip->testAttribute(Qt::WA_ShowWithoutActivating));
+    int looked = 0;
+    QStringList covered;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!strip->isVisible() || QApplication::activeModalWidget())
+            return;
+        const QRect caption = strip->geometry();
+        if (QWidget* view = w.currentView()) {
+            ++looked;
+            const QRect place(view->mapToGlobal(QPoint(0, 0)), view->size());
+            if (place.intersects(caption))
+                covered << view->objectName();
+        }
+        const QRect window(w.mapToGlobal(QPoint(0, 0)), w.size());
+        if (!window.contains(caption))
+            covered << u"outside the window"_s;
+    });
+    watch.start(5);
+    QEventLoop loop;
+    QObject::connect(&tour, &ui::DemoTour::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    tour.start();
+    loop.exec();
+    EXPECT_GT(looked, 10);
+    EXPECT_TRUE(covered.isEmpty()) << covered.join(u' ').toStdString();
+    EXPECT_FALSE(strip->isVisible()) << "gone when the tour ends";
 }
 
 TEST(DemoTour, FileDialogsStartOutsideTheTemporaryFolder)

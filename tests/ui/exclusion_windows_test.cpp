@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <map>
 
 #include "exclude/exclusion_list_model.h"
 #include "exclude/u_allcongma.h"
@@ -186,6 +187,58 @@ TEST(ExclusionWindows, StopInTheMiddleKeepsTheListAndTheExclusions)
     EXPECT_EQ(listed(bigOdd), kept - 1);
     for (const QString& bet : listedBets(bigOdd))
         EXPECT_TRUE(before.contains(bet));
+}
+
+// Nothing moves under the pointer: a second click on the start button's spot stops the search,
+// and no button has moved once it ends, in the big/odd window and in the follow window.
+TEST(ExclusionWindows, ButtonsStayPutWhileASearchRunsAndAfterIt)
+{
+    ExclusionFixture f;
+    for (const bool follow : {false, true}) {
+        ui::ExclusionWindow& w =
+            follow ? static_cast<ui::ExclusionWindow&>(f.make<ui::Tfrmallgensui>())
+                   : f.make<ui::Tfrmallpiantai>();
+        w.show();
+        QApplication::processEvents();
+        const auto places = [&w] {
+            std::map<QString, QRect> at;
+            for (QPushButton* b : w.findChildren<QPushButton*>())
+                if (b->isVisible())
+                    at[b->objectName()] = QRect(b->mapTo(&w, QPoint(0, 0)), b->size());
+            return at;
+        };
+        const auto before = places();
+        ASSERT_GE(before.size(), 4U);
+        if (follow) {
+            child<QPushButton>(w, "btntongji")->click();
+            QApplication::processEvents();
+            EXPECT_EQ(places(), before) << "after the statistics";
+        }
+        child<QRadioButton>(w, "optcishu")->setChecked(true);
+        child<QLineEdit>(w, "edtcishu")->setText(u"100000000"_s);
+        if (!follow) {
+            child<QCheckBox>(w, "chkda")->setChecked(false);
+            child<QLineEdit>(w, "edtyanxunum")->setText(u"4"_s);
+        }
+        std::map<QString, QRect> during;
+        QPointer<ui::ExclusionWindow> window(&w);
+        QTimer::singleShot(150, [&] {
+            if (window && window->searching()) {
+                during = places();
+                // The second click lands where the first one did.
+                QPushButton* start = searchButton(*window);
+                EXPECT_EQ(QRect(start->mapTo(window, QPoint(0, 0)), start->size()),
+                          before.at(start->objectName()));
+                start->click();
+            }
+        });
+        stopAfter(w, 3000);
+        searchButton(w)->click();
+        EXPECT_FALSE(w.searching());
+        EXPECT_EQ(during, before) << (follow ? "follow" : "big/odd") << " window, during";
+        QApplication::processEvents();
+        EXPECT_EQ(places(), before) << (follow ? "follow" : "big/odd") << " window, after";
+    }
 }
 
 TEST(ExclusionWindows, CountModeThatExcludesNothingShowsItsPassesUntilStopped)
