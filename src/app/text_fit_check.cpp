@@ -71,7 +71,8 @@ void checkGrid(const QTableView* grid, QStringList& problems)
         neededInAll += neededHere;
     }
     const QScrollBar* sideways = grid->horizontalScrollBar();
-    if (sideways->isVisible() && sideways->maximum() > 0
+    // The bar's range is set at once, its showing waits for the next layout pass.
+    if (grid->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && sideways->maximum() > 0
         && neededInAll <= grid->viewport()->width())
         problems << u"grid %1 scrolls sideways, though its columns need only %2 of %3 px"_s
                         .arg(nameOf(grid))

@@ -30,7 +30,7 @@ PlanWindow::PlanWindow(ProgramFolder folder, const QString& objectName, const QS
 {
     setObjectName(objectName);
     setWindowTitle(caption);
-    resize(630, 480);
+    resize(640, 480);
     model_ = new TextTableModel(this);
     model_->setFirstColumnFixed(true);
     grdjihua = new QTableView(this);

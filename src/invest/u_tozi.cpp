@@ -19,6 +19,7 @@
 #include "invest/u_tozi_texts.h"
 #include "invest/u_tozithread.h"
 #include "store/u_public.h"
+#include "widgets/column_fit.h"
 #include "widgets/table_report.h"
 #include "widgets/text_table_model.h"
 
@@ -40,6 +41,8 @@ QTableView* makeGrid(QWidget* parent, const QString& name, TextTableModel* model
     grid->setObjectName(name);
     grid->setModel(model);
     styleAnalysisGrid(grid);
+    // Columns of like numbers: each shows its texts, the room left over is shared out.
+    keepColumnsFitted(grid, kEveryColumn);
     return grid;
 }
 
@@ -73,8 +76,6 @@ Tfrmtozi::Tfrmtozi(DrawStore& store, ProgramFolder folder, QWidget* parent)
     grdcode = makeGrid(this, u"grdcode"_s, codeModel_);
     grdsepmode = makeGrid(this, u"grdsepmode"_s, statModel_);
     grdtozi = makeGrid(this, u"grdtozi"_s, resultModel_);
-    for (QTableView* grid : {grdsep, grdcode, grdsepmode, grdtozi})
-        grid->installEventFilter(this);
     resultModel_->setTable(resultHeaders(), {});
 
     buildBalanceChart();
@@ -149,34 +150,6 @@ Tfrmtozi::Tfrmtozi(DrawStore& store, ProgramFolder folder, QWidget* parent)
 }
 
 Tfrmtozi::~Tfrmtozi() = default; // the search (if any) stops and is waited for
-
-void Tfrmtozi::resizeColumns()
-{
-    // The grids share their width out as the window always has: (width − margin) div columns.
-    const auto share = [](QTableView* grid, int margin, int columns) {
-        if (grid->model()->columnCount() != columns)
-            return;
-        const int width = std::max(30, (grid->width() - margin) / columns);
-        for (int c = 0; c < columns; ++c)
-            setColumnWidthToFit(grid, c, width);
-    };
-    share(grdcode, 30, kBetDigits + 1);
-    share(grdsepmode, 20, 3);
-    share(grdtozi, 20, 7);
-    if (gapModel_->columnCount() == 2) {
-        const int width = grdsep->width();
-        setColumnWidthToFit(grdsep, 0, std::max(40, (width - 30) * 2 / 3 + 5));
-        setColumnWidthToFit(grdsep, 1, std::max(30, (width - 30) / 3 - 5));
-    }
-}
-
-bool Tfrmtozi::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Resize
-        && (watched == grdsep || watched == grdcode || watched == grdsepmode || watched == grdtozi))
-        resizeColumns();
-    return QWidget::eventFilter(watched, event);
-}
 
 void Tfrmtozi::closeEvent(QCloseEvent* event)
 {

@@ -78,7 +78,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The panels build their own controls (u_tozi_bets, u_tozi_settings, u_tozi_results).
@@ -107,7 +106,6 @@ private:
     void setSearchLock(bool locked);
     void searchTick();
     void finishSearch();
-    void resizeColumns();
 
     DrawStore& store_;
     RandomSource& random_;

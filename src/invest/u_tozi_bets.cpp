@@ -94,7 +94,6 @@ void Tfrmtozi::showBets()
         rows.push_back(std::move(row));
     }
     codeModel_->setTable(headers, std::move(rows));
-    resizeColumns();
 }
 
 void Tfrmtozi::showGapTable()
@@ -107,7 +106,6 @@ void Tfrmtozi::showGapTable()
                             ? u"●"_s
                             : QString::number(gapTable_.gaps[static_cast<std::size_t>(i)])});
     gapModel_->setTable({u"记录期号"_s, u"中奖间隔"_s}, std::move(rows));
-    resizeColumns();
     grdsep->scrollToBottom();
 }
 
@@ -120,7 +118,6 @@ void Tfrmtozi::showIntervalStats()
         rows.push_back({QString::number(row.interval), QString::number(row.length),
                         QString::number(row.count)});
     statModel_->setTable({u"间隔"_s, u"连续"_s, u"次数"_s}, std::move(rows));
-    resizeColumns();
 }
 
 bool Tfrmtozi::haveBetList()

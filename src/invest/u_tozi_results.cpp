@@ -105,7 +105,6 @@ void Tfrmtozi::showSimulation()
         points.append(QPointF(static_cast<qreal>(points.size()), static_cast<qreal>(cash)));
     }
     resultModel_->setTable(resultHeaders(), std::move(rows));
-    resizeColumns();
     balanceSeries_->replace(points);
     const qsizetype runs = points.size() - 1;
     const auto axes = chtbalance->chart()->axes();
@@ -150,7 +149,6 @@ void Tfrmtozi::btnyouhuaClick()
         btnyouhua->setText(u"搜索"_s);
         return;
     }
-    resizeColumns();
     setSearchLock(true);
     const bool intervalMode = chksepmode->isChecked();
     search_ = std::make_unique<Ttozithread>(gapTable_, *settings, intervalMode);

@@ -64,12 +64,17 @@ public:
             return;
         const int columns = model->columnCount();
         std::vector<int> widths = neededColumnWidths(grid_, minimumWidth_);
+        // The bet or numbers column ("01 02 03") before an issue column just as wide.
+        const auto rank = [&](int column) {
+            const int rows = model->rowCount();
+            const bool numbers =
+                rows > 0 && model->index(rows - 1, column).data().toString().contains(u' ');
+            return std::pair(numbers, widths[static_cast<std::size_t>(column)]);
+        };
         int widestColumn = -1;
         for (int column = 0; column < columns; ++column)
             if (!grid_->isColumnHidden(column)
-                && (widestColumn < 0
-                    || widths[static_cast<std::size_t>(column)]
-                           > widths[static_cast<std::size_t>(widestColumn)]))
+                && (widestColumn < 0 || rank(column) > rank(widestColumn)))
                 widestColumn = column;
         const int spare = spareColumn_ >= 0 && spareColumn_ < columns ? spareColumn_ : widestColumn;
         int total = 0;

@@ -19,8 +19,9 @@ int headerTextWidth(const QTableView* grid, int column);
 // margins the item views keep around it and the grid line.
 int cellTextWidth(const QTableView* grid, const QModelIndex& index);
 
-// Who takes the spare width: the column with the widest texts, or every column alike (grids of
-// numbers of one kind), or the column given by its index.
+// Who takes the spare width: the column with the widest texts (a column of numbers written
+// with blanks between them, a bet, first), or every column alike (grids of numbers of one kind),
+// or the column given by its index.
 // Each column's width for its header and widest text (0 for a hidden column), at least
 // `minimumWidth`.
 std::vector<int> neededColumnWidths(const QTableView* grid, int minimumWidth);
