@@ -60,9 +60,10 @@ bool clearsOrLoads(const QPushButton* button)
            || button->text() == u"载入"_s;
 }
 
+// Layouts, resizes and the grids' column fitting each take an event loop pass or two.
 void settle()
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 6; ++i)
         QCoreApplication::processEvents();
 }
 

@@ -77,6 +77,9 @@ Tfrmtozi::Tfrmtozi(DrawStore& store, ProgramFolder folder, QWidget* parent)
     grdsepmode = makeGrid(this, u"grdsepmode"_s, statModel_);
     grdtozi = makeGrid(this, u"grdtozi"_s, resultModel_);
     resultModel_->setTable(resultHeaders(), {});
+    // The three lists side by side: each as wide as its columns (a 3-number bet whole).
+    for (QTableView* grid : {grdsep, grdcode, grdsepmode})
+        keepGridAsWideAsItsColumns(grid);
 
     buildBalanceChart();
     buildToolButtons();

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -193,16 +194,36 @@ QString BarChart::markText(qreal value) const { return QString::number(value, 'g
 QList<int> BarChart::labelledBars() const
 {
     QList<int> labelled;
+    for (const auto& [bar, left] : labelPlaces())
+        labelled.prepend(bar);
+    return labelled;
+}
+
+std::vector<std::pair<int, qreal>> BarChart::labelPlaces() const
+{
+    std::vector<std::pair<int, qreal>> places;
     const qreal perBar = pitch();
     if (perBar <= 0)
-        return labelled;
+        return places;
+    const QRectF plot = chart()->plotArea();
+    const QFontMetrics metrics = fontMetrics();
     const int step = roundStep((labelWidth_ + kLabelGap) / perBar);
-    // Counted from the newest bar, which is always labelled when in view.
+    // Counted from the newest bar, which is always labelled when in view. The outermost labels
+    // are kept inside the chart; one that would then touch its neighbour gives way.
     const int count = static_cast<int>(categories_.size());
-    for (int bar = last_; bar >= first_; --bar)
-        if ((count - 1 - bar) % step == 0)
-            labelled.prepend(bar);
-    return labelled;
+    qreal leftmost = std::numeric_limits<qreal>::max();
+    // Labels fall on bars count - 1, count - 1 - step, ...: the first of them in view.
+    const int after = (count - 1 - last_) % step;
+    for (int bar = last_ - (step - after) % step; bar >= first_; bar -= step) {
+        const qreal width = metrics.horizontalAdvance(categories_[bar]);
+        const qreal centre = plot.left() + (bar - first_ + 0.5) * perBar;
+        const qreal left = std::clamp(centre - width / 2, 0.0, sceneRect().width() - width);
+        if (left + width + kLabelGap / 2.0 > leftmost)
+            continue;
+        places.emplace_back(bar, left);
+        leftmost = left;
+    }
+    return places;
 }
 
 bool BarChart::marksDrawn() const { return marks_ && barWidth() >= markWidth_ + 2; }
@@ -241,14 +262,11 @@ void BarChart::drawForeground(QPainter* painter, const QRectF& rect)
     painter->setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics = fontMetrics();
     painter->drawLine(QPointF(plot.left(), plot.bottom()), QPointF(plot.right(), plot.bottom()));
-    for (const int bar : labelledBars()) {
+    for (const auto& [bar, left] : labelPlaces()) {
         const qreal centre = plot.left() + (bar - first_ + 0.5) * perBar;
-        const QString& label = categories_[bar];
-        const qreal width = metrics.horizontalAdvance(label);
-        // The outermost labels keep inside the chart.
-        const qreal left = std::clamp(centre - width / 2, 0.0, sceneRect().width() - width);
         painter->drawLine(QPointF(centre, plot.bottom()), QPointF(centre, plot.bottom() + 3));
-        painter->drawText(QPointF(left, plot.bottom() + kLabelDrop + metrics.ascent()), label);
+        painter->drawText(QPointF(left, plot.bottom() + kLabelDrop + metrics.ascent()),
+                          categories_[bar]);
     }
     if (marksDrawn()) {
         const qreal width = barWidth();

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QList>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 class QBarCategoryAxis;
@@ -70,6 +71,8 @@ private:
     qreal pitch() const; // the plot's width per category in view
     qreal barWidth() const;
     QString markText(qreal value) const;
+    // The labelled bars with the left end of their label (scene pixels), newest first.
+    std::vector<std::pair<int, qreal>> labelPlaces() const;
 
     QBarCategoryAxis* axisX_ = nullptr; // owned by the chart
     QValueAxis* axisY_ = nullptr;

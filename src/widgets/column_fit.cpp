@@ -1,5 +1,6 @@
 #include "widgets/column_fit.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
 #include <QEvent>
 #include <QFont>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
@@ -54,6 +56,11 @@ public:
     }
 
     int minimumWidth() const { return minimumWidth_; }
+    void setGridFollows(bool follows)
+    {
+        gridFollows_ = follows;
+        later();
+    }
 
     void fit()
     {
@@ -80,6 +87,12 @@ public:
         int total = 0;
         for (const int w : widths)
             total += w;
+        if (gridFollows_) {
+            grid_->setMinimumWidth(total + 2 * grid_->frameWidth()
+                                   + grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent,
+                                                                 nullptr,
+                                                                 grid_->verticalScrollBar()));
+        }
         const int room = roomForColumns();
         if (spareColumn_ == kEveryColumn && total < room) {
             int shown = static_cast<int>(
@@ -174,6 +187,7 @@ private:
     int spareColumn_;
     int minimumWidth_;
     bool pending_ = false;
+    bool gridFollows_ = false;
 };
 
 ColumnFitter* fitterOf(const QTableView* grid)
@@ -219,17 +233,23 @@ int headerTextWidth(const QTableView* grid, int column)
     const QHeaderView* header = grid->horizontalHeader();
     const QString title = grid->model()->headerData(column, Qt::Horizontal).toString();
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    // The margins on both sides and the section's one-pixel border.
-    return widestLine(header->fontMetrics(), title) + 2 * margin + 2;
+    // The margins on both sides and the section's one-pixel border; or what the header itself
+    // asks for, when that is more.
+    return std::max(widestLine(header->fontMetrics(), title) + 2 * margin + 2,
+                    header->sectionSizeHint(column));
 }
 
 int cellTextWidth(const QTableView* grid, const QModelIndex& index)
 {
-    const QString text = index.data(Qt::DisplayRole).toString();
-    const QVariant font = index.data(Qt::FontRole);
-    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : grid->font());
-    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-    return widestLine(metrics, text) + 2 * margin + (grid->showGrid() ? 1 : 0);
+    // What the grid's delegate needs to paint the text without eliding it (its margins
+    // included), and the grid line.
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.font = grid->font();
+    option.fontMetrics = grid->fontMetrics();
+    option.widget = grid;
+    const int width = grid->itemDelegateForIndex(index)->sizeHint(option, index).width();
+    return width + (grid->showGrid() ? 1 : 0);
 }
 
 int lineEditWidthFor(const QLineEdit* edit, const QString& text)
@@ -254,6 +274,13 @@ void keepColumnsFitted(QTableView* grid, int spareWidthColumn, int minimumWidth)
         fitter->setSpareColumn(spareWidthColumn, minimumWidth);
     else
         new ColumnFitter(grid, spareWidthColumn, minimumWidth);
+}
+
+void keepGridAsWideAsItsColumns(QTableView* grid)
+{
+    if (!fitterOf(grid))
+        keepColumnsFitted(grid);
+    fitterOf(grid)->setGridFollows(true);
 }
 
 void fitColumnsNow(QTableView* grid)

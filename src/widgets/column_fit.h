@@ -39,6 +39,10 @@ void keepColumnsFitted(QTableView* grid, int spareWidthColumn = kWidestColumn,
 // The width a line edit needs to show `text` whole (its frame and margins included).
 int lineEditWidthFor(const QLineEdit* edit, const QString& text);
 
+// From now on `grid` is never made narrower than its fitted columns need (with its frame and
+// vertical scroll bar): in a layout it then takes that width before others share the rest.
+void keepGridAsWideAsItsColumns(QTableView* grid);
+
 // Fits the columns at once (the grid also does so by itself on the next event loop pass).
 void fitColumnsNow(QTableView* grid);
 
