@@ -52,10 +52,21 @@ public:
     {
         spareColumn_ = column;
         minimumWidth_ = minimumWidth;
+        dirty_ = true;
         later();
     }
 
     int minimumWidth() const { return minimumWidth_; }
+    // Each column's needed width, measured again only after the texts or fonts changed.
+    const std::vector<int>& needed()
+    {
+        follow();
+        if (dirty_) {
+            needed_ = neededColumnWidths(grid_, minimumWidth_);
+            dirty_ = false;
+        }
+        return needed_;
+    }
     void setGridFollows(bool follows)
     {
         gridFollows_ = follows;
@@ -70,7 +81,7 @@ public:
         if (!model)
             return;
         const int columns = model->columnCount();
-        std::vector<int> widths = neededColumnWidths(grid_, minimumWidth_);
+        std::vector<int> widths = needed();
         // The bet or numbers column ("01 02 03") before an issue column just as wide.
         const auto rank = [&](int column) {
             const int rows = model->rowCount();
@@ -133,6 +144,7 @@ protected:
             case QEvent::Show:
             case QEvent::FontChange:
             case QEvent::StyleChange:
+                dirty_ = true;
                 later();
                 break;
             default:
@@ -169,9 +181,13 @@ private:
         if (model_)
             disconnect(model_, nullptr, this, nullptr);
         model_ = model;
+        dirty_ = true;
         if (!model)
             return;
-        const auto refit = [this] { later(); };
+        const auto refit = [this] {
+            dirty_ = true;
+            later();
+        };
         connect(model, &QAbstractItemModel::modelReset, this, refit);
         connect(model, &QAbstractItemModel::layoutChanged, this, refit);
         connect(model, &QAbstractItemModel::dataChanged, this, refit);
@@ -188,6 +204,8 @@ private:
     int minimumWidth_;
     bool pending_ = false;
     bool gridFollows_ = false;
+    bool dirty_ = true;
+    std::vector<int> needed_;
 };
 
 ColumnFitter* fitterOf(const QTableView* grid)
@@ -206,14 +224,27 @@ std::vector<int> neededColumnWidths(const QTableView* grid, int minimumWidth)
     const int rows = model->rowCount();
     std::vector<int> widths(static_cast<std::size_t>(std::max(columns, 0)), 0);
     const int step = std::max(1, rows / kMeasuredRows);
+    const QFontMetrics metrics = grid->fontMetrics();
     for (int column = 0; column < columns; ++column) {
         if (grid->isColumnHidden(column))
             continue;
         int needed = std::max(minimumWidth, headerTextWidth(grid, column));
+        // The delegate's measure is slow on thousands of cells: it is taken once per column,
+        // and the other cells in the grid's font add their text's width to the same margins.
+        int margin = -1;
+        const auto measure = [&](int row) {
+            const QModelIndex index = model->index(row, column);
+            if (margin >= 0 && !index.data(Qt::FontRole).isValid())
+                return widestLine(metrics, index.data().toString()) + margin;
+            const int width = cellTextWidth(grid, index);
+            if (!index.data(Qt::FontRole).isValid())
+                margin = width - widestLine(metrics, index.data().toString());
+            return width;
+        };
         for (int row = 0; row < rows; row += step)
-            needed = std::max(needed, cellTextWidth(grid, model->index(row, column)));
+            needed = std::max(needed, measure(row));
         if (rows > 0)
-            needed = std::max(needed, cellTextWidth(grid, model->index(rows - 1, column)));
+            needed = std::max(needed, measure(rows - 1));
         widths[static_cast<std::size_t>(column)] = needed;
     }
     return widths;
@@ -221,9 +252,9 @@ std::vector<int> neededColumnWidths(const QTableView* grid, int minimumWidth)
 
 int neededWidth(const QTableView* grid)
 {
-    const ColumnFitter* fitter = fitterOf(grid);
+    ColumnFitter* fitter = fitterOf(grid);
     int total = 0;
-    for (const int width : neededColumnWidths(grid, fitter ? fitter->minimumWidth() : 0))
+    for (const int width : fitter ? fitter->needed() : neededColumnWidths(grid, 0))
         total += width;
     return total;
 }
