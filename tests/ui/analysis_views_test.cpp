@@ -61,7 +61,9 @@ TEST(IndicatorWindow, OpensOnThreeDrawsAndRecomputesOnlyOnTheButton)
     EXPECT_EQ(table->model()->rowCount(), 40);
     EXPECT_EQ(table->model()->headerData(2, Qt::Horizontal).toString(), u"大数个数"_s);
     EXPECT_GE(table->columnWidth(0), 60); // wider when the issue texts need it
-    EXPECT_EQ(table->columnWidth(1), 120);
+    // The numbers column takes what the others leave: at least the usual 120 pixels.
+    EXPECT_GE(table->columnWidth(1), 120);
+    EXPECT_GT(table->columnWidth(1), table->columnWidth(2));
 
     combo->setCurrentIndex(0); // 全部期: nothing changes before the button
     EXPECT_EQ(view.window(), 40);

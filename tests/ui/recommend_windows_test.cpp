@@ -18,6 +18,7 @@
 
 #include <algorithm>
 
+#include "app/text_fit_check.h"
 #include "recommend/u_ganzhi.h"
 #include "recommend/u_qingmi.h"
 #include "recommend/u_sep.h"
@@ -31,6 +32,19 @@ using namespace Qt::StringLiterals;
 using namespace pickora;
 
 namespace {
+
+// Every column of the history grid shows its texts whole, and the bet column ("投注号码") takes
+// the width the others leave, so no scroll bar shows while they fit.
+void expectBetColumnTakesTheRest(const QWidget* w, const QTableView* view)
+{
+    EXPECT_TRUE(ui::clippedTexts(w).isEmpty()) << ui::clippedTexts(w).join(u'\n').toStdString();
+    int columns = 0;
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        columns += view->columnWidth(c);
+    EXPECT_EQ(columns, view->viewport()->width());
+    for (const int c : {0, 1, 3})
+        EXPECT_GT(view->columnWidth(2), view->columnWidth(c)) << c;
+}
 
 const QString kGuangdong = u"广东体彩11选5"_s;
 
@@ -248,8 +262,8 @@ TEST(IntervalReboundWindow, WorkedExampleChartsAndStoredPeriods)
     // The issue column widens when 60 pixels would clip the issue.
     EXPECT_GE(view->columnWidth(0), 60);
     EXPECT_GE(view->columnWidth(0), view->fontMetrics().horizontalAdvance(m.text(0, 0)));
-    EXPECT_EQ(view->columnWidth(2), 130);
-    EXPECT_EQ(view->columnWidth(3), view->width() - 320);
+    QApplication::processEvents();
+    expectBetColumnTakesTheRest(w, view);
 
     // Every stored period recommends what its row shows.
     for (int t = 1; t < 6; ++t) {
@@ -459,7 +473,8 @@ TEST(FourStepWindow, GridStartsTwentyRowsAfterTheFirstWindow)
     EXPECT_EQ(child<ui::BarChart>(w, u"chthistory"_s)->categories().size(), 60);
     w->resize(1080, 743); // wider than the test screen
     const QTableView* view = child<QTableView>(w, u"tabhistory"_s);
-    EXPECT_EQ(view->columnWidth(2), view->width() - 240);
+    QApplication::processEvents();
+    expectBetColumnTakesTheRest(w, view);
     // 50 pixels, or what the header needs.
     EXPECT_GE(view->columnWidth(3), 50);
     EXPECT_GE(view->columnWidth(3), view->fontMetrics().horizontalAdvance(u"中奖个数"_s));
