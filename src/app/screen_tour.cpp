@@ -207,6 +207,19 @@ private:
                 grid->omissionBox()->setChecked(false);
             }
         }
+        // The transformed trend mode ("变幻走势") shows other numbers in every view: each tab is
+        // checked once more in it, without pictures, and the standard mode is restored.
+        if (QToolButton* transformed = main_.toolButton(u"tlbbianwan"_s);
+            transformed && transformed->isEnabled()) {
+            transformed->click();
+            for (int tab = 0; tab < main_.tabStrip()->count(); ++tab) {
+                main_.selectTab(tab);
+                settle();
+                visit(u"main_tab%1+bianwan"_s.arg(tab), &main_);
+            }
+            if (QToolButton* standard = main_.toolButton(u"tlbbiaozhun"_s))
+                standard->click();
+        }
         main_.selectTab(0);
         settle();
     }

@@ -202,6 +202,7 @@ TEST(ScreenTour, EveryWindowFitsTheSmallScreen)
                                     u"main_tab3_run"_s,
                                     u"Tfrmallhei_run"_s,
                                     u"Tfrmallhei+btnclear"_s,
+                                    u"main_tab9+bianwan"_s,
                                     u"Tfrmtotalfilt_run"_s,
                                     u"Tfrmsibu_run"_s,
                                     u"Tfrmtozi_run"_s})
