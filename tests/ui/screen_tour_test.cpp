@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -176,6 +177,9 @@ TEST(ScreenTour, EveryWindowFitsTheSmallScreen)
     const QString lottery = u"广东体彩11选5"_s;
     f.folder.addDraws(lottery, test::TempProgramFolder::sampleDraws(200));
     ui::Tfrmmain& main = f.mainWindow();
+    // Every save and load goes to one file: a window's "保存" comes before its "载入", so the
+    // load reads back what the window just saved and the check sees a loaded window too.
+    f.dialogs.fileAnswers.assign(400, f.folder.folder().root() + u"/tour.txt"_s);
     QStringList names;
     QStringList problems;
     ui::visitEveryWindow(main, f.folder.folder(), lottery, [&](const QString& name, QWidget* w) {
@@ -185,6 +189,8 @@ TEST(ScreenTour, EveryWindowFitsTheSmallScreen)
             problems << name + u": "_s + problem;
     });
     EXPECT_TRUE(f.store->lotteryOpen());
+    EXPECT_GE(400 - f.dialogs.fileAnswers.size(), 10U) << "windows saved and loaded their files";
+    EXPECT_TRUE(QFileInfo(f.folder.folder().root() + u"/tour.txt"_s).size() > 0);
     for (const QString& expected : {u"main_no_lottery"_s,
                                     u"splash"_s,
                                     u"Tfrmindex"_s,
