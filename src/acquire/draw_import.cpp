@@ -338,6 +338,11 @@ std::string normalisedIssue(std::string_view digits)
 {
     std::string issue;
     switch (digits.size()) {
+    case 5:
+    case 6:
+        // An issue of the year 2000 written as an integer, as the history export writes it.
+        issue = std::string(8 - digits.size(), '0') + std::string(digits);
+        break;
     case 7:
         issue = "0" + std::string(digits);
         break;
@@ -390,6 +395,13 @@ ImportedLine readDrawLine(std::string_view text, TextEncoding encoding, bool& ha
             continue;
         Run run{digitRun(units, i), cell};
         (run.digits.size() >= kLongRun ? longRuns : shortRuns).push_back(std::move(run));
+    }
+
+    // The history export writes a year-2000 issue as an integer of 5 or 6 digits ("61204").
+    if (longRuns.empty() && !shortRuns.empty() && shortRuns.front().digits.size() >= 5
+        && !normalisedIssue(shortRuns.front().digits).empty()) {
+        longRuns.push_back(shortRuns.front());
+        shortRuns.erase(shortRuns.begin());
     }
 
     // The issue: the one long run, or of two long runs the one that is an issue while the other
@@ -475,8 +487,12 @@ ImportedLine readDrawLine(std::string_view text, TextEncoding encoding, bool& ha
     return line;
 }
 
-ImportText readDrawText(std::string_view bytes)
+ImportText readDrawText(std::string_view bytes) { return readDrawText(bytes, {}); }
+
+ImportText readDrawText(std::string_view bytes,
+                        const std::function<void(std::size_t bytesRead)>& progress)
 {
+    constexpr int kProgressEveryLines = 4096;
     ImportText result;
     std::size_t start = 0;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
@@ -489,6 +505,8 @@ ImportText readDrawText(std::string_view bytes)
         while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
             ++end;
         ++lineNumber;
+        if (progress && lineNumber % kProgressEveryLines == 0)
+            progress(i);
         bool handled = false;
         ImportedLine line = readDrawLine(bytes.substr(i, end - i), result.encoding, handled);
         if (handled) {
@@ -516,7 +534,8 @@ std::string numbersText(const std::array<int, kStoredNumbers>& numbers)
     return text;
 }
 
-ImportPlan planImport(const ImportText& text, const StoredNumbers& stored)
+ImportPlan planImport(const ImportText& text, const StoredNumbers& stored,
+                      std::optional<CivilDate> today)
 {
     ImportPlan plan;
     const std::size_t count = text.lines.size();
@@ -540,6 +559,11 @@ ImportPlan planImport(const ImportText& text, const StoredNumbers& stored)
         const ImportedLine& line = text.lines[i];
         if (line.refused()) {
             plan.notes[i] = *line.reason;
+            ++plan.refusedLines;
+            continue;
+        }
+        if (const Problem future = today ? issueDateProblem(line.issue, *today) : std::nullopt) {
+            plan.notes[i] = *future;
             ++plan.refusedLines;
             continue;
         }

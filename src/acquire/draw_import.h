@@ -9,13 +9,16 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "acquire/downloaded_draws.h"
 #include "store/draw_types.h"
+#include "store/issue_date.h"
 #include "store/problem.h"
 
 namespace pickora {
@@ -43,13 +46,16 @@ struct ImportText {
 // Reads a whole text: UTF-8 (with or without a byte order mark) or GBK, lines ending in CR LF,
 // LF or CR.
 ImportText readDrawText(std::string_view bytes);
+// The same, telling `progress` every few thousand lines how many bytes have been read.
+ImportText readDrawText(std::string_view bytes,
+                        const std::function<void(std::size_t bytesRead)>& progress);
 
 // Reads one line (already without its line end) of the given encoding. `handled` is false for a
 // blank or header line, which the reader passes over.
 ImportedLine readDrawLine(std::string_view line, TextEncoding encoding, bool& handled);
 
-// The normalised issue of a run of digits: 8 digits yymmddnn as they are; 7 digits (a year
-// 2000-2009 issue written as an integer) with its leading zero back; 10 digits 20yymmddnn
+// The normalised issue of a run of digits: 8 digits yymmddnn as they are; 5 to 7 digits (a year
+// 2000-2009 issue written as an integer) with its leading zeros back; 10 digits 20yymmddnn
 // without the century; 9 or 11 digits with a three-digit draw number below 100 shortened to two.
 // The date part must be a real day and the draw number at least 01. Empty when not an issue.
 std::string normalisedIssue(std::string_view digits);
@@ -72,7 +78,9 @@ using StoredNumbers = std::map<std::int64_t, std::array<int, kStoredNumbers>>;
 // New: an issue not stored (written once even when the text repeats it); already stored: the
 // same issue with the same numbers in the same order; conflicting: the same issue with other
 // numbers, stored or on another line of the text (such lines are never written).
-ImportPlan planImport(const ImportText& text, const StoredNumbers& stored);
+// With `today`, a line whose issue lies after tomorrow is refused too (see issueDateProblem).
+ImportPlan planImport(const ImportText& text, const StoredNumbers& stored,
+                      std::optional<CivilDate> today = std::nullopt);
 
 // "05 11 02 08 01"
 std::string numbersText(const std::array<int, kStoredNumbers>& numbers);

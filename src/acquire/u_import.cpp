@@ -4,23 +4,33 @@
 #include <QClipboard>
 #include <QColor>
 #include <QComboBox>
+#include <QDate>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
 
 #include "acquire/draw_download.h"
+#include "acquire/import_file_size.h"
 #include "store/draw_history.h"
 #include "store/lottery_schema.h"
 #include "store/text_files.h"
 #include "store/u_public.h"
 #include "widgets/dialogs.h"
+#include "widgets/long_loop.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +40,58 @@ namespace {
 
 // The preview follows the text this long after the last key press.
 constexpr int kPreviewDelayMs = 200;
+// Texts from this size on are read on a worker thread, with the progress bar shown.
+constexpr qsizetype kBackgroundPreviewBytes = 256 * 1024;
+
+CivilDate todayDate()
+{
+    const QDate today = QDate::currentDate();
+    return {today.year(), today.month(), today.day()};
+}
+
+struct Preview {
+    ImportText text;
+    ImportPlan plan;
+};
+
+// Reads and plans `bytes` on a worker thread (a copy of the stored draws goes with it), keeping
+// `window` responsive and `progress` (0..1000) moving meanwhile. Nothing when the window went
+// away before the end.
+std::optional<Preview> previewInBackground(QWidget* window, QProgressBar* progress,
+                                           const QByteArray& bytes, StoredNumbers stored)
+{
+    std::atomic<std::size_t> read{0};
+    std::atomic<bool> finished{false};
+    Preview preview;
+    std::thread worker([&] {
+        preview.text = readDrawText(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+            [&](std::size_t done) { read = done; });
+        read = static_cast<std::size_t>(bytes.size());
+        preview.plan = planImport(preview.text, stored, todayDate());
+        finished = true;
+    });
+    bool alive = true;
+    {
+        LongLoop loop(window, {}, true);
+        progress->setValue(0);
+        progress->show();
+        while (!finished) {
+            progress->setValue(
+                static_cast<int>(read * 1000 / static_cast<std::size_t>(bytes.size())));
+            if (!loop.pumpNow() && !loop.windowAlive()) {
+                alive = false;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        }
+    }
+    worker.join();
+    if (!alive)
+        return std::nullopt;
+    progress->hide();
+    return preview;
+}
 
 QString fromUtf8(const std::string& text)
 {
@@ -183,6 +245,11 @@ Tfrmimport::Tfrmimport(ProgramFolder folder, DrawStore* store, const QString& lo
 
     lblcount = new QLabel(this);
     lblcount->setObjectName(u"lblcount"_s);
+    pbpreview = new QProgressBar(this);
+    pbpreview->setObjectName(u"pbpreview"_s);
+    pbpreview->setRange(0, 1000);
+    pbpreview->setFormat(u"正在读取 %p%"_s);
+    pbpreview->hide();
     btnimport = new QPushButton(u"导入"_s, this);
     btnimport->setObjectName(u"btnimport"_s);
     btnimport->setEnabled(false);
@@ -235,6 +302,7 @@ void Tfrmimport::placeControls()
     top->addWidget(btnfile);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(lblcount, 1);
+    bottom->addWidget(pbpreview);
     bottom->addWidget(btnimport);
     bottom->addWidget(btnclose);
     auto* layout = new QVBoxLayout(this);
@@ -292,16 +360,36 @@ void Tfrmimport::memtextChange() { previewTimer_->start(); }
 void Tfrmimport::refreshPreview()
 {
     previewTimer_->stop();
+    // The events processed while a long text is read may ask for another preview: the text is
+    // read again when this one ends.
+    if (previewing_) {
+        previewTimer_->start();
+        return;
+    }
     const QByteArray bytes = memtext->toPlainText().toUtf8();
-    ImportText text =
-        readDrawText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    ImportPlan plan = planImport(text, stored_);
+    // The old preview goes first: a long text's lines and plan are not held twice.
+    model_->setPreview({}, {});
+    Preview preview;
+    if (bytes.size() < kBackgroundPreviewBytes) {
+        preview.text = readDrawText(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        preview.plan = planImport(preview.text, stored_, todayDate());
+    } else {
+        QPointer<Tfrmimport> self(this);
+        previewing_ = true;
+        std::optional<Preview> read = previewInBackground(this, pbpreview, bytes, stored_);
+        if (self.isNull() || !read)
+            return;
+        previewing_ = false;
+        preview = std::move(*read);
+    }
+    const ImportPlan& plan = preview.plan;
     lblcount->setText(u"新增 %1 期，已有 %2 期，冲突 %3 行，不导入 %4 行"_s.arg(plan.newLines)
                           .arg(plan.storedLines)
                           .arg(plan.conflictingLines)
                           .arg(plan.refusedLines));
     btnimport->setEnabled(!plan.draws.empty() && !chosenLottery().isEmpty());
-    model_->setPreview(std::move(text), std::move(plan));
+    model_->setPreview(std::move(preview.text), std::move(preview.plan));
 }
 
 void Tfrmimport::btnpasteClick()
@@ -320,6 +408,12 @@ void Tfrmimport::btnfileClick()
     const QString file = dialogs::openFile(this, options);
     if (file.isEmpty())
         return;
+    const QFileInfo info(file);
+    if (const Problem tooLarge = importFileSizeProblem(info.fileName().toStdString(),
+                                                       static_cast<std::uint64_t>(info.size()))) {
+        dialogs::error(this, QString::fromStdString(*tooLarge));
+        return;
+    }
     QByteArray bytes;
     QString error;
     if (!readWholeFile(file, &bytes, &error)) {
@@ -339,16 +433,23 @@ void Tfrmimport::btnimportClick()
         dialogs::information(this, u"没有新的开奖号码可以导入。"_s);
         return;
     }
+    AppendResult written;
     try {
-        appendDraws(connection_, schema::numberTable(lottery), draws);
+        written = appendDraws(connection_, schema::numberTable(lottery), draws);
     } catch (const db::DbError& e) {
         dialogs::error(this, u"导入没有完成，号码表保持原样。\n"_s + e.message());
         return;
     }
-    imported_ = static_cast<int>(draws.size());
-    const std::size_t total = stored_.size() + draws.size();
+    imported_ = written.added;
+    const std::size_t total = stored_.size() + static_cast<std::size_t>(written.added);
     reloadOpenLottery();
-    QString message = u"成功导入 %1 期！"_s.arg(imported_);
+    // Another window or copy of the program may have written some of them since the preview.
+    const QString meanwhile = u"%1 期已有（预览之后由其他窗口或程序写入），没有重复写入。"_s.arg(
+        written.alreadyStored.size());
+    QString message = imported_ > 0 ? u"成功导入 %1 期！"_s.arg(imported_)
+                                    : u"没有导入新的开奖号码："_s + meanwhile;
+    if (imported_ > 0 && !written.alreadyStored.isEmpty())
+        message += u"\n另有 "_s + meanwhile;
     if (total > static_cast<std::size_t>(kRetainedDraws))
         message += u"\n号码表现在有 %1 期，打开彩票时只保留最新的 %2 期。"_s.arg(total).arg(
             kRetainedDraws);

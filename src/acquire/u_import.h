@@ -16,6 +16,7 @@
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QTableView;
 class QTimer;
@@ -80,7 +81,9 @@ public:
     void btnimportClick();
     void btncloseClick();
 
-    // Reads the text again and shows every line's status (done shortly after each edit).
+    // Reads the text again and shows every line's status (done shortly after each edit). A long
+    // text is read on a worker thread while `pbpreview` shows how far it got and the window keeps
+    // painting.
     void refreshPreview();
 
 private:
@@ -95,6 +98,7 @@ private:
     db::DbConnection connection_;
     StoredNumbers stored_;
     int imported_ = 0;
+    bool previewing_ = false;
     ImportPreviewModel* model_;
     QTimer* previewTimer_;
 
@@ -107,6 +111,7 @@ private:
     QLabel* lblpreview;
     QTableView* grdpreview;
     QLabel* lblcount;
+    QProgressBar* pbpreview;
     QPushButton* btnimport;
     QPushButton* btnclose;
 };

@@ -15,7 +15,9 @@
 #include "store/db_engine.h"
 #include "store/lottery_schema.h"
 #include "store/program_folder.h"
+#include "store/program_lock.h"
 #include "store/random_source.h"
+#include "store/text_files.h"
 #include "store/u_datamod.h"
 #include "store/u_public.h"
 #include "widgets/dialogs.h"
@@ -42,6 +44,11 @@ int runProgram(QApplication& app)
     app.setApplicationName(dialogs::applicationTitle());
     installChineseQtTexts(app);
     const ProgramFolder folder = ProgramFolder::ofExecutable();
+    ProgramLock lock(folder);
+    if (lock.tryLock() == ProgramLock::Result::OtherCopy) {
+        dialogs::error(nullptr, secondCopyText(folder));
+        return 1;
+    }
     {
         // The splash first: it closes itself after five seconds.
         Tfrmflash splash(folder);
@@ -49,8 +56,11 @@ int runProgram(QApplication& app)
         QApplication::processEvents();
         QThread::msleep(100);
     }
-    // What a restore killed halfway left beside the database.
+    // What a restore killed halfway left beside the database, and a save killed halfway beside
+    // its file.
     removeStaleCopies(folder.databaseFile());
+    for (const QString& saved : {folder.root(), folder.attachmentsFolder()})
+        removeStaleTemporaries(saved, QString::fromUtf16(kSaveInfix));
     try {
         createDatabaseIfMissing(folder.databaseFile());
     } catch (const db::DbError& e) {

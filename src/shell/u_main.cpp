@@ -498,7 +498,7 @@ void Tfrmmain::tlbdataClick()
         dialogs::error(this, failure);
         return;
     }
-    if (const std::string warning = historyWarningText(store_.history()); !warning.empty())
+    if (const std::string warning = store_.openWarningText(); !warning.empty())
         dialogs::warning(this, QString::fromStdString(warning));
     const QString position = QString::fromUtf8(positionText(store_.drawPosition()).data());
     showOpenedLottery(quickDrawCaption(QString::fromStdString(store_.profile().name), position));
