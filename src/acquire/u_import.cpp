@@ -42,6 +42,8 @@ namespace {
 constexpr int kPreviewDelayMs = 200;
 // Texts from this size on are read on a worker thread, with the progress bar shown.
 constexpr qsizetype kBackgroundPreviewBytes = 256 * 1024;
+// Of a longer file the memo shows about this much, whole lines.
+constexpr qsizetype kShownFileChars = 512 * 1024;
 
 CivilDate todayDate()
 {
@@ -366,7 +368,7 @@ void Tfrmimport::refreshPreview()
         previewTimer_->start();
         return;
     }
-    const QByteArray bytes = memtext->toPlainText().toUtf8();
+    const QByteArray bytes = wholeText_.isEmpty() ? memtext->toPlainText().toUtf8() : wholeText_;
     // The old preview goes first: a long text's lines and plan are not held twice.
     model_->setPreview({}, {});
     Preview preview;
@@ -394,6 +396,8 @@ void Tfrmimport::refreshPreview()
 
 void Tfrmimport::btnpasteClick()
 {
+    wholeText_.clear();
+    memtext->setReadOnly(false);
     memtext->setPlainText(QApplication::clipboard()->text());
     refreshPreview();
 }
@@ -420,7 +424,20 @@ void Tfrmimport::btnfileClick()
         dialogs::error(this, error);
         return;
     }
-    memtext->setPlainText(decodeTextFile(bytes));
+    QString text = decodeTextFile(bytes);
+    bytes.clear();
+    wholeText_.clear();
+    memtext->setReadOnly(false);
+    if (text.size() > kShownFileChars) {
+        wholeText_ = text.toUtf8();
+        const qsizetype cut = text.lastIndexOf(u'\n', kShownFileChars);
+        const qsizetype lines = text.count(u'\n') + (text.endsWith(u'\n') ? 0 : 1);
+        text.truncate(cut < 0 ? kShownFileChars : cut + 1);
+        text += u"……（文件共 %1 行，这里只显示开头部分；预览和导入包括全部的行）"_s.arg(lines);
+        memtext->setReadOnly(true);
+    }
+    memtext->setPlainText(text);
+    text.clear();
     refreshPreview();
 }
 

@@ -99,6 +99,9 @@ private:
     StoredNumbers stored_;
     int imported_ = 0;
     bool previewing_ = false;
+    // The text of a long file as UTF-8, when the memo (read-only then) shows only its beginning:
+    // a text box holding millions of lines would take many times the file's size in memory.
+    QByteArray wholeText_;
     ImportPreviewModel* model_;
     QTimer* previewTimer_;
 

@@ -442,3 +442,43 @@ TEST(Import, ALongTextIsPreviewedWhileTheWindowKeepsHandlingEvents)
     EXPECT_EQ(ImportFixture::counts(*window),
               u"新增 60000 期，已有 2 期，冲突 0 行，不导入 0 行"_s);
 }
+
+TEST(Import, ALongFileIsPreviewedWholeWhileTheTextBoxShowsItsBeginningReadOnly)
+{
+    ImportFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"历史.txt"_s);
+    const int lines = 40000; // 1 MB as the history export writes it
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < lines; ++i) {
+            const int day = i / 80;
+            file.write(QByteArray::asprintf("%02d%02d%02d%02d 01 02 03 04 05 \r\n", 10 + day / 336,
+                                            1 + day / 28 % 12, 1 + day % 28, 1 + i % 80));
+        }
+    }
+    auto window = f.open();
+    f.dialogs.fileAnswers = {path};
+    window->findChild<QPushButton*>(u"btnfile"_s)->click();
+    EXPECT_TRUE(f.dialogs.messages.empty());
+    auto* memtext = window->findChild<QPlainTextEdit*>(u"memtext"_s);
+    EXPECT_TRUE(memtext->isReadOnly());
+    EXPECT_TRUE(memtext->toPlainText().startsWith(u"10010101 01 02 03 04 05 \n"_s));
+    EXPECT_TRUE(memtext->toPlainText().endsWith(
+        u"……（文件共 40000 行，这里只显示开头部分；预览和导入包括全部的行）"_s));
+    EXPECT_LT(memtext->toPlainText().size(), 600 * 1024);
+    EXPECT_EQ(ImportFixture::counts(*window),
+              u"新增 40000 期，已有 0 期，冲突 0 行，不导入 0 行"_s);
+    window->findChild<QPushButton*>(u"btnimport"_s)->click();
+    EXPECT_EQ(f.folder.rowCount(schema::numberTable(kGuangdong)), 2 + lines);
+
+    // Pasting replaces the file and makes the text box editable again.
+    auto next = f.open();
+    QApplication::clipboard()->setText(u"24061203 03 08 01 11 06"_s);
+    f.dialogs.fileAnswers = {path};
+    next->findChild<QPushButton*>(u"btnfile"_s)->click();
+    next->findChild<QPushButton*>(u"btnpaste"_s)->click();
+    EXPECT_FALSE(next->findChild<QPlainTextEdit*>(u"memtext"_s)->isReadOnly());
+    EXPECT_EQ(ImportFixture::counts(*next), u"新增 1 期，已有 0 期，冲突 0 行，不导入 0 行"_s);
+}
