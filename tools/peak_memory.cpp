@@ -71,10 +71,12 @@ int largeImport(int megabytes)
         const qint64 target = static_cast<qint64>(megabytes) * 1024 * 1024;
         for (qint64 i = 0; file.size() < target; ++i) {
             const qint64 day = i / 80;
-            file.write(QByteArray::asprintf(
-                "%02d%02d%02d%02d 01 02 03 04 05\r\n", static_cast<int>(10 + day / 336 % 90),
-                static_cast<int>(1 + day / 28 % 12), static_cast<int>(1 + day % 28),
-                static_cast<int>(1 + i % 80)));
+            file.write(QString::asprintf("%02d%02d%02d%02d 01 02 03 04 05\r\n",
+                                         static_cast<int>(10 + day / 336 % 90),
+                                         static_cast<int>(1 + day / 28 % 12),
+                                         static_cast<int>(1 + day % 28),
+                                         static_cast<int>(1 + i % 80))
+                           .toLatin1());
         }
     }
     const double fileMegabytes = static_cast<double>(QFile(path).size()) / 1048576.0;

@@ -454,8 +454,9 @@ TEST(Import, ALongFileIsPreviewedWholeWhileTheTextBoxShowsItsBeginningReadOnly)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         for (int i = 0; i < lines; ++i) {
             const int day = i / 80;
-            file.write(QByteArray::asprintf("%02d%02d%02d%02d 01 02 03 04 05 \r\n", 10 + day / 336,
-                                            1 + day / 28 % 12, 1 + day % 28, 1 + i % 80));
+            file.write(QString::asprintf("%02d%02d%02d%02d 01 02 03 04 05 \r\n", 10 + day / 336,
+                                         1 + day / 28 % 12, 1 + day % 28, 1 + i % 80)
+                           .toLatin1());
         }
     }
     auto window = f.open();
