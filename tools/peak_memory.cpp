@@ -2,7 +2,8 @@
 // from a server whose answer never ends, and "导入开奖号码" of a large file. Each run does one of
 // them and prints the process's peak resident size before and after, so run it once per case:
 //   pickora_peak_memory endless
-//   pickora_peak_memory import 50      (a file of 50 MB of draw lines)
+//   pickora_peak_memory import 50        (50 MB of lines as the history export writes them)
+//   pickora_peak_memory import 50 table  (50 MB of a results table copied from a web page)
 // Not part of the program.
 
 #include <QApplication>
@@ -57,7 +58,7 @@ int endlessDownload()
     return 0;
 }
 
-int largeImport(int megabytes)
+int largeImport(int megabytes, bool table)
 {
     test::TempProgramFolder folder;
     folder.createDatabase();
@@ -67,17 +68,26 @@ int largeImport(int megabytes)
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return 1;
-        // Draw lines as the history export writes them, 25 bytes each.
+        // Draw lines as the history export writes them (25 bytes each), or as a browser copies a
+        // results table (issue, date, weekday, numbers, sum; 47 bytes each).
         const qint64 target = static_cast<qint64>(megabytes) * 1024 * 1024;
+        // Issues of real past days (2000-2025, 99 draws a day); beyond their 864,864 the text
+        // starts again, as a file pasted together twice would.
         for (qint64 i = 0; file.size() < target; ++i) {
-            const qint64 day = i / 80;
-            file.write(QString::asprintf("%02d%02d%02d%02d 01 02 03 04 05\r\n",
-                                         static_cast<int>(10 + day / 336 % 90),
-                                         static_cast<int>(1 + day / 28 % 12),
-                                         static_cast<int>(1 + day % 28),
-                                         static_cast<int>(1 + i % 80))
-                           .toLatin1());
+            const qint64 day = i / 99;
+            const int year = static_cast<int>(day / 336 % 26);
+            const int month = static_cast<int>(1 + day / 28 % 12);
+            const int date = static_cast<int>(1 + day % 28);
+            const int draw = static_cast<int>(1 + i % 99);
+            const QString line =
+                table ? QString::asprintf("%02d%02d%02d%02d\t20%02d-%02d-%02d\t星期三\t03 08 01 11 "
+                                          "06\t29\r\n",
+                                          year, month, date, draw, year, month, date)
+                      : QString::asprintf("%02d%02d%02d%02d 01 02 03 04 05\r\n", year, month, date,
+                                          draw);
+            file.write(line.toUtf8());
         }
+        file.close();
     }
     const double fileMegabytes = static_cast<double>(QFile(path).size()) / 1048576.0;
     test::ScriptedDialogs dialogs;
@@ -104,7 +114,8 @@ int main(int argc, char** argv)
     if (what == u"endless"_s)
         return endlessDownload();
     if (what == u"import"_s && argc > 2)
-        return largeImport(QString::fromLocal8Bit(argv[2]).toInt());
-    std::fprintf(stderr, "usage: pickora_peak_memory endless | import MEGABYTES\n");
+        return largeImport(QString::fromLocal8Bit(argv[2]).toInt(),
+                           argc > 3 && QString::fromLocal8Bit(argv[3]) == u"table"_s);
+    std::fprintf(stderr, "usage: pickora_peak_memory endless | import MEGABYTES [table]\n");
     return 2;
 }

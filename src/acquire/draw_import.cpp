@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
 
 #include "store/draw_history.h"
 
@@ -498,6 +497,17 @@ ImportText readDrawText(std::string_view bytes,
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         start = 3;
     result.encoding = isUtf8(bytes.substr(start)) ? TextEncoding::Utf8 : TextEncoding::Gbk;
+    // Room for every line that may hold a draw, so the list is not copied as it grows.
+    std::size_t withDigits = 0;
+    bool digitSeen = false;
+    for (std::size_t k = start; k < bytes.size(); ++k) {
+        digitSeen = digitSeen || (bytes[k] >= '0' && bytes[k] <= '9');
+        if (bytes[k] == '\n' || bytes[k] == '\r' || k + 1 == bytes.size()) {
+            withDigits += digitSeen ? 1 : 0;
+            digitSeen = false;
+        }
+    }
+    result.lines.reserve(withDigits);
     int lineNumber = 0;
     std::size_t i = start;
     while (i < bytes.size()) {
@@ -542,19 +552,38 @@ ImportPlan planImport(const ImportText& text, const StoredNumbers& stored,
     plan.statuses.assign(count, ImportStatus::Refused);
     plan.notes.assign(count, {});
 
-    // The numbers each issue has in the text; an issue given two ways conflicts on every line.
-    std::map<std::int64_t, std::array<int, kStoredNumbers>> inText;
-    std::set<std::int64_t> givenTwoWays;
-    for (const ImportedLine& line : text.lines) {
-        if (line.refused())
-            continue;
-        const std::int64_t issue = *issueValue(line.issue);
-        const auto [it, inserted] = inText.emplace(issue, line.numbers);
-        if (!inserted && it->second != line.numbers)
-            givenTwoWays.insert(issue);
+    // The lines of each issue, found by sorting the read lines by issue and line: the first line
+    // of an issue is the one written, and an issue given two ways conflicts on every line. (A
+    // sorted list takes a fraction of the memory of a map over millions of lines.)
+    struct Given {
+        std::int64_t issue;
+        std::array<int, kStoredNumbers> numbers;
+        std::uint32_t line;
+    };
+    std::vector<Given> given;
+    given.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        if (!text.lines[i].refused())
+            given.push_back({*issueValue(text.lines[i].issue), text.lines[i].numbers,
+                             static_cast<std::uint32_t>(i)});
+    std::sort(given.begin(), given.end(), [](const Given& a, const Given& b) {
+        return a.issue != b.issue ? a.issue < b.issue : a.line < b.line;
+    });
+    std::vector<bool> firstOfIssue(count, false);
+    std::vector<bool> givenTwoWays(count, false);
+    std::size_t issues = 0;
+    for (std::size_t a = 0, b = 0; a < given.size(); a = b) {
+        bool differ = false;
+        for (b = a; b < given.size() && given[b].issue == given[a].issue; ++b)
+            differ = differ || given[b].numbers != given[a].numbers;
+        firstOfIssue[given[a].line] = true;
+        ++issues;
+        for (std::size_t k = a; differ && k < b; ++k)
+            givenTwoWays[given[k].line] = true;
     }
+    given = {};
+    plan.draws.reserve(issues);
 
-    std::set<std::int64_t> written;
     for (std::size_t i = 0; i < count; ++i) {
         const ImportedLine& line = text.lines[i];
         if (line.refused()) {
@@ -580,13 +609,13 @@ ImportPlan planImport(const ImportText& text, const StoredNumbers& stored,
             }
             continue;
         }
-        if (givenTwoWays.count(issue) != 0) {
+        if (givenTwoWays[i]) {
             plan.statuses[i] = ImportStatus::Conflicting;
             plan.notes[i] = "文本中同一期号的号码不同";
             ++plan.conflictingLines;
             continue;
         }
-        if (!written.insert(issue).second) {
+        if (!firstOfIssue[i]) {
             // The text repeats a draw it gives already: it is written once.
             plan.statuses[i] = ImportStatus::Stored;
             plan.notes[i] = "文本中已有这一期";
