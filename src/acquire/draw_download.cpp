@@ -36,7 +36,7 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-CivilDate civilDate(const QDate& date) { return {date.year(), date.month(), date.day()}; }
+CalendarDate civilDate(const QDate& date) { return {date.year(), date.month(), date.day()}; }
 
 // The issue values of a table's rows that hold one.
 std::set<std::int64_t> storedIssues(const db::DbConnection& connection, const QString& table)

@@ -545,7 +545,7 @@ std::string numbersText(const std::array<int, kStoredNumbers>& numbers)
 }
 
 ImportPlan planImport(const ImportText& text, const StoredNumbers& stored,
-                      std::optional<CivilDate> today)
+                      std::optional<CalendarDate> today)
 {
     ImportPlan plan;
     const std::size_t count = text.lines.size();

@@ -80,7 +80,7 @@ using StoredNumbers = std::map<std::int64_t, std::array<int, kStoredNumbers>>;
 // numbers, stored or on another line of the text (such lines are never written).
 // With `today`, a line whose issue lies after tomorrow is refused too (see issueDateProblem).
 ImportPlan planImport(const ImportText& text, const StoredNumbers& stored,
-                      std::optional<CivilDate> today = std::nullopt);
+                      std::optional<CalendarDate> today = std::nullopt);
 
 // "05 11 02 08 01"
 std::string numbersText(const std::array<int, kStoredNumbers>& numbers);

@@ -45,7 +45,7 @@ constexpr qsizetype kBackgroundPreviewBytes = 256 * 1024;
 // Of a longer file the memo shows about this much, whole lines.
 constexpr qsizetype kShownFileChars = 512 * 1024;
 
-CivilDate todayDate()
+CalendarDate todayDate()
 {
     const QDate today = QDate::currentDate();
     return {today.year(), today.month(), today.day()};

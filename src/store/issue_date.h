@@ -4,40 +4,27 @@
 // A stored issue that fails this would hold back every later download, which only adds issues
 // after the newest stored one.
 
-#include <compare>
 #include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "store/calendar_date.h"
 #include "store/draw_types.h"
 #include "store/problem.h"
 
 namespace pickora {
 
-struct CivilDate {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-
-    friend auto operator<=>(const CivilDate&, const CivilDate&) = default;
-};
-
-// Whether the day exists in the Gregorian calendar.
-bool isRealDay(const CivilDate& date);
-// The day after a real day.
-CivilDate nextDay(const CivilDate& date);
-
 // Nothing when `issue` is eight digits whose day 20yy-mm-dd exists and is not after the day after
 // `today`; otherwise why not, naming the issue ("期号 26139901 的日期 2026-13-99 不存在").
-Problem issueDateProblem(std::string_view issue, const CivilDate& today);
+Problem issueDateProblem(std::string_view issue, const CalendarDate& today);
 
 // The stored issue of an analysed draw, yymmddnn with its leading zeros.
 std::string issueText(const Draw& draw);
 
 // The warning shown when a lottery opens with stored issues that cannot be draws, naming them (at
 // most `listed`, then how many more) and where to delete them; empty when there are none.
-std::string impossibleIssuesWarning(std::span<const Draw> draws, const CivilDate& today,
+std::string impossibleIssuesWarning(std::span<const Draw> draws, const CalendarDate& today,
                                     std::size_t listed = 10);
 
 } // namespace pickora

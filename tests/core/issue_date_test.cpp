@@ -12,7 +12,7 @@ using namespace pickora;
 
 TEST(IssueDate, RealDaysUpToTomorrowPassAndEveryOtherIssueIsNamedWithItsReason)
 {
-    const CivilDate today{2026, 12, 31};
+    const CalendarDate today{2026, 12, 31};
     const struct {
         const char* issue;
         const char* problem; // nullptr: accepted
@@ -38,14 +38,14 @@ TEST(IssueDate, RealDaysUpToTomorrowPassAndEveryOtherIssueIsNamedWithItsReason)
         else
             EXPECT_EQ(found, std::optional<std::string>(problem));
     }
-    EXPECT_EQ(nextDay({2024, 2, 28}), (CivilDate{2024, 2, 29}));
-    EXPECT_EQ(nextDay({2100, 2, 28}), (CivilDate{2100, 3, 1})); // 2100 is no leap year
+    EXPECT_EQ(nextDay({2024, 2, 28}), (CalendarDate{2024, 2, 29}));
+    EXPECT_EQ(nextDay({2100, 2, 28}), (CalendarDate{2100, 3, 1})); // 2100 is no leap year
 }
 
 TEST(IssueDate, AnImportLineDatedAfterTomorrowIsRefusedWithItsReason)
 {
     const ImportText text = readDrawText("99123199 01 02 03 04 05\n26121401 01 02 03 04 05\n");
-    const ImportPlan plan = planImport(text, {}, CivilDate{2026, 12, 13});
+    const ImportPlan plan = planImport(text, {}, CalendarDate{2026, 12, 13});
     ASSERT_EQ(plan.statuses.size(), 2U);
     EXPECT_EQ(plan.statuses[0], ImportStatus::Refused);
     EXPECT_EQ(plan.notes[0], "期号 99123199 的日期 2099-12-31 晚于明天");

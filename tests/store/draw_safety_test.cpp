@@ -58,6 +58,25 @@ public:
     }
 };
 
+// A bare row of `issue`, written as another program would; throws db::DbError when refused.
+void insertIssue(const test::TempProgramFolder& folder, const QString& issue)
+{
+    folder.exec(
+        u"INSERT INTO %1 (\"记录期号\") VALUES ('%2')"_s.arg(db::quoteIdentifier(kTable), issue));
+}
+
+// The program's store of the lottery under test.
+struct Store {
+    explicit Store(const test::TempProgramFolder& folder)
+        : datamod(folder.databaseFile()), store(datamod, random)
+    {
+    }
+    void open() { store.openLottery({.name = kShandong.toStdString()}); }
+    Tdatamod datamod;
+    SeededRandom random{5};
+    DrawStore store;
+};
+
 bool isInUseText(const QString& text)
 {
     return text.contains(u"正被其他程序使用"_s) && !text.contains(u"已损坏"_s);
@@ -84,9 +103,7 @@ TEST(DrawSafety, TwoConnectionsWritingTheSameDrawsStoreEachIssueOnce)
     EXPECT_EQ(folder.rowCount(kTable), 3);
 
     // The table itself refuses a second row of an issue, whoever writes it.
-    EXPECT_THROW(folder.exec(u"INSERT INTO %1 (\"记录期号\") VALUES ('24061201')"_s.arg(
-                     db::quoteIdentifier(kTable))),
-                 db::DbError);
+    EXPECT_THROW(insertIssue(folder, u"24061201"_s), db::DbError);
 }
 
 TEST(DrawSafety, ATableHoldingAnIssueTwiceOpensWithAWarningAndGetsItsIndexOnceRepaired)
@@ -99,24 +116,19 @@ TEST(DrawSafety, ATableHoldingAnIssueTwiceOpensWithAWarningAndGetsItsIndexOnceRe
     folder.addDraws(kShandong, {{"24061201", {1, 2, 3, 4, 5}},
                                 {"24061201", {1, 2, 3, 4, 5}},
                                 {"24061202", {2, 3, 4, 5, 6}}});
-    Tdatamod datamod(folder.databaseFile());
-    SeededRandom random(5);
-    DrawStore store(datamod, random);
-    store.openLottery({.name = kShandong.toStdString()});
-    EXPECT_EQ(store.history().count(), 3);
-    EXPECT_NE(store.openWarningText().find("第 2 行的期号 24061201 与第 1 行相同"),
+    Store open(folder);
+    open.open();
+    EXPECT_EQ(open.store.history().count(), 3);
+    EXPECT_NE(open.store.openWarningText().find("第 2 行的期号 24061201 与第 1 行相同"),
               std::string::npos);
     // Still no unique index: a third copy could still be written.
-    folder.exec(
-        u"INSERT INTO %1 (\"记录期号\") VALUES ('24061202')"_s.arg(db::quoteIdentifier(kTable)));
+    insertIssue(folder, u"24061202"_s);
 
     // The player removes the repeats; the next open gives the table its index.
     folder.exec(u"DELETE FROM %1 WHERE rowid IN (2, 4)"_s.arg(db::quoteIdentifier(kTable)));
-    store.openLottery({.name = kShandong.toStdString()});
-    EXPECT_EQ(store.openWarningText(), "");
-    EXPECT_THROW(folder.exec(u"INSERT INTO %1 (\"记录期号\") VALUES ('24061202')"_s.arg(
-                     db::quoteIdentifier(kTable))),
-                 db::DbError);
+    open.open();
+    EXPECT_EQ(open.store.openWarningText(), "");
+    EXPECT_THROW(insertIssue(folder, u"24061202"_s), db::DbError);
 }
 
 TEST(DrawSafety, ADatabaseHeldByAnotherProgramIsReportedInUseNeverDamaged)
@@ -127,17 +139,15 @@ TEST(DrawSafety, ADatabaseHeldByAnotherProgramIsReportedInUseNeverDamaged)
     {
         // Opening a lottery while another program writes to the file.
         OtherProgram other(folder.databaseFile(), true);
-        Tdatamod datamod(folder.databaseFile());
-        datamod.t_con.setBusyTimeout(200);
-        SeededRandom random(5);
-        DrawStore store(datamod, random);
+        Store held(folder);
+        held.datamod.t_con.setBusyTimeout(200);
         try {
-            store.openLottery({.name = kShandong.toStdString()});
+            held.open();
             ADD_FAILURE() << "the open went through a locked database";
         } catch (const StoreError& e) {
             EXPECT_TRUE(isInUseText(QString::fromUtf8(e.what()))) << e.what();
         }
-        EXPECT_FALSE(store.lotteryOpen());
+        EXPECT_FALSE(held.store.lotteryOpen());
     }
     {
         // Writing draws while another program holds the write lock.
@@ -162,11 +172,9 @@ TEST(DrawSafety, OpeningWarnsAboutStoredIssuesThatCannotBeDraws)
     folder.addDraws(kShandong, {{"24061201", {1, 2, 3, 4, 5}},
                                 {"26139901", {1, 2, 3, 4, 6}},
                                 {"99123199", {1, 2, 3, 4, 7}}});
-    Tdatamod datamod(folder.databaseFile());
-    SeededRandom random(5);
-    DrawStore store(datamod, random);
-    store.openLottery({.name = kShandong.toStdString()});
-    EXPECT_EQ(store.openWarningText(),
+    Store open(folder);
+    open.open();
+    EXPECT_EQ(open.store.openWarningText(),
               "号码表中有不可能是开奖期号的记录，下载会跳过它们；请在“数据添加”中删除：\n"
               "期号 26139901 的日期 2026-13-99 不存在\n"
               "期号 99123199 的日期 2099-12-31 晚于明天");
