@@ -138,7 +138,10 @@ TEST(DataMenus, RestoreReplacesTheDatabaseOnlyWithOneOfThisProgram)
     QTemporaryDir out;
     const QString backup = out.filePath(u"备份.mdb"_s);
     copyDatabase(f.folder.databaseFile(), backup);
-    f.folder.addDraws(kGuangdong, test::TempProgramFolder::sampleDraws(5));
+    // Five draws more after the backup (a table holds each issue once).
+    std::vector<StoredDraw> later = test::TempProgramFolder::sampleDraws(205);
+    later.erase(later.begin(), later.begin() + 200);
+    f.folder.addDraws(kGuangdong, later);
     const QByteArray current = contents(f.folder.databaseFile());
 
     // Cancelled: the lottery was closed first and stays closed.
