@@ -430,6 +430,7 @@ void Tfrmimport::btnfileClick()
     memtext->setReadOnly(false);
     if (text.size() > kShownFileChars) {
         wholeText_ = text.toUtf8();
+        wholeText_.squeeze(); // the conversion leaves room for three bytes a character
         const qsizetype cut = text.lastIndexOf(u'\n', kShownFileChars);
         const qsizetype lines = text.count(u'\n') + (text.endsWith(u'\n') ? 0 : 1);
         text.truncate(cut < 0 ? kShownFileChars : cut + 1);
