@@ -46,6 +46,15 @@ std::string returnText(const BenchRow& row)
                          : std::string(kNone);
 }
 
+// A row that evaluated no period: its label, 0 periods, the verdict and dashes.
+std::vector<std::string> unevaluatedRow(std::vector<std::string> cells, const BenchRow& row,
+                                        std::size_t columns)
+{
+    cells.resize(columns, std::string(kNone));
+    cells[5] = benchVerdictText(row);
+    return cells;
+}
+
 std::string csvField(const std::string& text)
 {
     if (text.find_first_of(",\"\r\n") == std::string::npos)
@@ -102,9 +111,7 @@ BenchTable benchPickTable(const BacktestBench& bench, std::string_view position)
         const double periods = row.periods;
         std::vector<std::string> cells = {benchRowLabel(row), std::to_string(row.periods)};
         if (row.periods == 0) {
-            cells.resize(table.headers.size(), std::string(kNone));
-            cells[5] = benchVerdictText(row);
-            table.rows.push_back(std::move(cells));
+            table.rows.push_back(unevaluatedRow(std::move(cells), row, table.headers.size()));
             continue;
         }
         const double average = row.observedTotal() / periods;
@@ -138,9 +145,7 @@ BenchTable benchFilterTable(const BacktestBench& bench, std::string_view positio
             continue;
         std::vector<std::string> cells = {benchRowLabel(row), std::to_string(row.periods)};
         if (row.periods == 0) {
-            cells.resize(table.headers.size(), std::string(kNone));
-            cells[5] = benchVerdictText(row);
-            table.rows.push_back(std::move(cells));
+            table.rows.push_back(unevaluatedRow(std::move(cells), row, table.headers.size()));
             continue;
         }
         const double periods = row.periods;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPen>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -16,6 +17,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "filter/u_totalfilt.h"
 #include "recommend/backtest_bench_text.h"
@@ -179,7 +181,7 @@ void Tfrmhuice::FormCreate()
     root->addWidget(lblnote);
     root->addWidget(chthuice, 1);
 
-    const BacktestBench none({});
+    const BacktestBench none{BenchInput{}};
     pickModel_->setTable(qtList(benchPickTable(none, position()).headers), {});
     filterModel_->setTable(qtList(benchFilterTable(none, position()).headers), {});
     showResults({u"选择评估范围后按“开始评估”。"_s});
@@ -256,19 +258,19 @@ std::optional<BenchInput> Tfrmhuice::readInput(QStringList& notes)
     const auto* sep = qobject_cast<const Tfrmsep*>(findWindow_(u"Tfrmsep"_s));
     if (sep)
         input.interval = sep->settings();
-    note(sep, u"间隔回补"_s);
+    note(sep != nullptr, u"间隔回补"_s);
     const auto* qingmi = qobject_cast<const Tfrmqingmi*>(findWindow_(u"Tfrmqingmi"_s));
     if (qingmi)
         input.intimate = qingmi->settings();
-    note(qingmi, u"亲密数字"_s);
+    note(qingmi != nullptr, u"亲密数字"_s);
     const auto* ganzhi = qobject_cast<const Tfrmganzhi*>(findWindow_(u"Tfrmganzhi"_s));
     if (ganzhi)
         input.stemsAdditional = ganzhi->additional();
-    note(ganzhi, u"开奖干支"_s);
+    note(ganzhi != nullptr, u"开奖干支"_s);
     const auto* sibu = qobject_cast<const Tfrmsibu*>(findWindow_(u"Tfrmsibu"_s));
     if (sibu)
         input.fourStep = sibu->settings();
-    note(sibu, u"四步综合"_s);
+    note(sibu != nullptr, u"四步综合"_s);
     if (!own.isEmpty())
         notes << u"%1用其窗口中的设置"_s.arg(own.join(u'、'))
                      + (defaults.isEmpty()

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "recommend/backtest_bench.h"
+#include "recommend/backtest_bench_text.h"
 #include "recommend/stems_branches.h"
 #include "recommend/wheel_design.h"
 #include "store/demo_draws.h"
@@ -254,4 +255,38 @@ TEST(BacktestBench, ShortHistoriesAndRefusedPeriods)
         EXPECT_EQ(row.periods, 0);
         EXPECT_EQ(row.verdict(), ChanceVerdict::TooFewPeriods);
     }
+}
+
+TEST(BacktestBench, GridTextsAndCsv)
+{
+    const DrawHistory h = demoHistory(100, 5);
+    BenchInput in = inputOf(h, 40);
+    in.filterRuns = {noEffect()};
+    BacktestBench bench(in);
+    bench.run();
+    const BenchTable picks = benchPickTable(bench, "中三");
+    ASSERT_EQ(picks.headers.size(), 15U);
+    EXPECT_EQ(picks.headers[6], "中0个\n的期数");
+    EXPECT_EQ(picks.headers[12], "中三组选\n投入(元)");
+    ASSERT_EQ(picks.rows.size(), 9U); // four methods, five random sizes
+    // Random picks of three: 9/11 hits, 全中率 1/165 = 0.6%, 195 × 40 / 165 = 47 yuan won for
+    // 80 staked.
+    EXPECT_EQ(picks.rows[6],
+              (std::vector<std::string>{"随机选号（选3个）", "40", "3.00", "0.82", "0.82",
+                                        "与随机相当", "33.9%", "50.9%", "14.5%", "0.6%", "0.6%",
+                                        "0.6%", "80", "47", "59.1%"}));
+    // Fewer numbers than a group bet needs: nothing staked, no rate.
+    EXPECT_EQ(picks.rows[4].back(), "—");
+    const BenchTable filter = benchFilterTable(bench, "中三");
+    ASSERT_EQ(filter.rows.size(), 1U);
+    EXPECT_EQ(filter.headers[6], "中三直选投入(元)");
+    EXPECT_EQ(filter.rows[0][0], "总体过滤（1次过滤的条件）");
+    EXPECT_EQ(filter.rows[0][8], percentText(1170, 1980));
+
+    BenchTable odd;
+    odd.headers = {"甲\n乙", "丙"};
+    odd.rows = {{"a,b", "say \"hi\""}};
+    EXPECT_EQ(
+        benchCsv({odd, odd}),
+        "甲乙,丙\r\n\"a,b\",\"say \"\"hi\"\"\"\r\n\r\n甲乙,丙\r\n\"a,b\",\"say \"\"hi\"\"\"\r\n");
 }

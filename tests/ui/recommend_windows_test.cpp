@@ -122,6 +122,18 @@ std::pair<int, int> gridRange(const QWidget* w, int first)
     return {largest, smallest};
 }
 
+// The oldest draw as target: "生成号码" says why it cannot and leaves the output alone.
+void expectOldestDrawRefused(const OpenLottery& f, QWidget* w)
+{
+    chooseTarget(w, 0);
+    const QString shown = output(w);
+    click(w, u"btngen"_s);
+    EXPECT_EQ(output(w), shown);
+    ASSERT_EQ(f.dialogs.messages.size(), 1U);
+    EXPECT_EQ(f.dialogs.messages[0].text,
+              u"所选投注期是第一期，之前没有开奖号码可作参照，请选择其他投注期！"_s);
+}
+
 } // namespace
 
 TEST(RecommendWindows, MenuItemsOpenOneWindowEachWithItsBacktest)
@@ -293,13 +305,7 @@ TEST(IntervalReboundWindow, WorkedExampleChartsAndStoredPeriods)
     // The oldest draw has nothing before it to measure omissions from: refused in words.
     // Five evaluated rows are too few for a verdict.
     EXPECT_TRUE(memoLines(w).at(1).endsWith(u"统计期数太少（不足30期），无法判断"_s));
-    chooseTarget(w, 0);
-    const QString shown = output(w);
-    click(w, u"btngen"_s);
-    EXPECT_EQ(output(w), shown);
-    ASSERT_EQ(f.dialogs.messages.size(), 1U);
-    EXPECT_EQ(f.dialogs.messages[0].text,
-              u"所选投注期是第一期，之前没有开奖号码可作参照，请选择其他投注期！"_s);
+    expectOldestDrawRefused(f, w);
 }
 
 TEST(IntimateNumbersWindow, WorkedExampleTablesAndRefusal)
@@ -343,13 +349,7 @@ TEST(IntimateNumbersWindow, WorkedExampleTablesAndRefusal)
     }
 
     // The oldest draw has no reference draw.
-    chooseTarget(w, 0);
-    const QString shown = output(w);
-    click(w, u"btngen"_s);
-    EXPECT_EQ(output(w), shown);
-    ASSERT_EQ(f.dialogs.messages.size(), 1U);
-    EXPECT_EQ(f.dialogs.messages[0].text,
-              u"所选投注期是第一期，之前没有开奖号码可作参照，请选择其他投注期！"_s);
+    expectOldestDrawRefused(f, w);
 }
 
 TEST(IntimateNumbersWindow, ChartStartsAfterTheStageCount)
