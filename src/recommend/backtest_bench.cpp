@@ -26,8 +26,7 @@ std::string intervalSettingsText(const IntervalReboundSettings& s)
 
 std::string intimateSettingsText(const IntimateSettings& s)
 {
-    return std::string(s.overall ? "总体位置，" : "各个位置，") + std::to_string(s.selectCount)
-           + "个，"
+    return std::string(s.overall ? "总体" : "各位") + std::to_string(s.selectCount) + "个，"
            + (s.stageCount == 0 ? std::string("全部期数")
                                 : "阶段" + std::to_string(s.stageCount) + "次");
 }

@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,27 @@ BenchTable shownTable(const TextTableModel& model)
     return table;
 }
 
+// Every column as wide as its widest text, the header's lines measured one by one; the header as
+// tall as its most lines.
+void fitColumns(QTableView* grid, const TextTableModel& model)
+{
+    const QFontMetrics body(grid->font());
+    QHeaderView* header = grid->horizontalHeader();
+    const QFontMetrics headerFont(header->font());
+    qsizetype lines = 1;
+    for (int c = 0; c < model.columnCount(); ++c) {
+        const QStringList headerLines = model.headers().value(c).split(u'\n');
+        lines = std::max(lines, headerLines.size());
+        int width = 0;
+        for (const QString& line : headerLines)
+            width = std::max(width, headerFont.horizontalAdvance(line) + 12);
+        for (const QStringList& row : model.rows())
+            width = std::max(width, body.horizontalAdvance(row.value(c)) + 12);
+        grid->setColumnWidth(c, width);
+    }
+    header->setFixedHeight(static_cast<int>(lines) * headerFont.lineSpacing() + 8);
+}
+
 QTableView* makeGrid(QWidget* parent, const QString& name, TextTableModel* model)
 {
     auto* grid = new QTableView(parent);
@@ -85,6 +107,7 @@ QTableView* makeGrid(QWidget* parent, const QString& name, TextTableModel* model
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
     return grid;
 }
 
@@ -396,17 +419,13 @@ void Tfrmhuice::drawChart()
     periodAxis_->setRange(1, std::max(periods, 2));
     const double pad = std::max(1.0, (high - low) * 0.05);
     driftAxis_->setRange(std::floor(low - pad), std::ceil(high + pad));
+    driftAxis_->applyNiceNumbers();
 }
 
 void Tfrmhuice::applyColumnWidths()
 {
-    // The label column takes what the numbers leave; every column at least fits its texts.
-    for (QTableView* grid : {grdhuice, grdfilt}) {
-        const int columns = grid->model()->columnCount();
-        for (int c = 0; c < columns; ++c)
-            setColumnWidthToFit(grid, c, c == 0 ? 150 : 40);
-        grid->horizontalHeader()->setStretchLastSection(true);
-    }
+    fitColumns(grdhuice, *pickModel_);
+    fitColumns(grdfilt, *filterModel_);
     const auto fitRows = [](QTableView* grid) {
         int height = grid->horizontalHeader()->height() + 2 * grid->frameWidth();
         for (int r = 0; r < grid->model()->rowCount(); ++r)

@@ -98,7 +98,7 @@ TEST(BacktestBench, RecommenderRowsFollowTheirOwnBacktestsPeriodByPeriod)
         EXPECT_EQ(row.sizeTotal, sizes);
     }
     EXPECT_EQ(rowNamed(bench, "最优间隔回补选号").settings, "间隔7期，选4个");
-    EXPECT_EQ(rowNamed(bench, "最优亲密数字选号").settings, "各个位置，2个，全部期数");
+    EXPECT_EQ(rowNamed(bench, "最优亲密数字选号").settings, "各位2个，全部期数");
     EXPECT_EQ(rowNamed(bench, "最优开奖干支选号").settings, "附加");
     EXPECT_EQ(rowNamed(bench, "最优四步综合选号").settings, "30、2、8、6期");
 }
