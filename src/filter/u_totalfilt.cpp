@@ -408,17 +408,18 @@ FilterForm Tfrmtotalfilt::readForm() const
     return form;
 }
 
-std::optional<FilterConditions> Tfrmtotalfilt::readConditions()
+std::optional<FilterConditions>
+Tfrmtotalfilt::readConditions(const std::function<void(const QString&)>& refuse) const
 {
     const FilterForm form = readForm();
     if (const auto problem = checkFilterForm(form, store_.profile().pickCount)) {
-        dialogs::error(this, QString::fromStdString(*problem));
+        refuse(QString::fromStdString(*problem));
         return std::nullopt;
     }
-    const auto number = [this](const std::string& text) {
+    const auto number = [&refuse](const std::string& text) {
         const auto value = parseInteger(text);
         if (!value)
-            dialogs::error(this, u"“%1”不是有效的整数！"_s.arg(QString::fromStdString(text)));
+            refuse(u"“%1”不是有效的整数！"_s.arg(QString::fromStdString(text)));
         return value;
     };
     FilterConditions c;
@@ -449,8 +450,7 @@ std::optional<FilterConditions> Tfrmtotalfilt::readConditions()
     if (form.danChecked) {
         c.dan = parseDanNumbers(form.danText);
         if (!c.dan) {
-            dialogs::error(this, u"胆码“%1”中有不是整数的内容，请用空格隔开各个胆码！"_s.arg(
-                                     edtdanma->text()));
+            refuse(u"胆码“%1”中有不是整数的内容，请用空格隔开各个胆码！"_s.arg(edtdanma->text()));
             return std::nullopt;
         }
         c.danLeast = *parseInteger(form.danLeast);
@@ -486,7 +486,8 @@ void Tfrmtotalfilt::showList(int blanks, int kept)
 
 void Tfrmtotalfilt::btnfiltClick()
 {
-    const auto conditions = readConditions();
+    const auto conditions =
+        readConditions([this](const QString& problem) { dialogs::error(this, problem); });
     if (!conditions)
         return;
     CombinationSpace& space = store_.combinations();
@@ -522,7 +523,19 @@ void Tfrmtotalfilt::btnfiltClick()
     for (QCheckBox* box : indicatorBoxes)
         box->setChecked(false);
     chkdanma->setChecked(false);
+    if (freshStart_)
+        runs_.clear();
+    runs_.push_back(*conditions);
     freshStart_ = false;
+}
+
+std::vector<FilterConditions> Tfrmtotalfilt::backtestConditions() const
+{
+    if (!runs_.empty())
+        return runs_;
+    if (const auto ticked = readConditions([](const QString&) {}))
+        return {*ticked};
+    return {};
 }
 
 // ----------------------------------------------------------------------------- copy, load, print
@@ -572,6 +585,7 @@ void Tfrmtotalfilt::btnloadClick()
         highLists[i]->setCurrentIndex(-1);
     }
     edtsuiji1->setText(QString::number(store_.profile().pickCount));
+    runs_.clear(); // a loaded list was not made by these conditions
     freshStart_ = false;
 }
 
@@ -616,6 +630,7 @@ void Tfrmtotalfilt::btnclearClick()
     listModel_->clear();
     lbljushu->clear();
     freshStart_ = true;
+    runs_.clear();
     try {
         store_.showStandard();
     } catch (const StoreError& e) {

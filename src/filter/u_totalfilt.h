@@ -5,6 +5,8 @@
 #include <QList>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "filter/total_filter.h"
 #include "store/program_folder.h"
@@ -36,6 +38,10 @@ public:
     bool freshStart() const { return freshStart_; }
     const BetListModel* listModel() const { return listModel_; }
     QList<int> selectedBalls() const;
+    // The conditions behind the kept bets, for a back-test: those of every run since the list
+    // was last started afresh (a run unticks its boxes, so the form no longer shows them);
+    // before any run, the ones ticked now. Empty when there is none, or the form does not read.
+    std::vector<FilterConditions> backtestConditions() const;
     // "标准走势" lets the player pick balls; "变幻走势" unticks and locks the picking.
     void setBallPicking(bool enabled);
 
@@ -63,7 +69,9 @@ private:
     QWidget* buildFilterTab();
     QWidget* buildBaseTab();
     FilterForm readForm() const;
-    std::optional<FilterConditions> readConditions();
+    // The form's conditions, or nothing after telling `refuse` why not.
+    std::optional<FilterConditions>
+    readConditions(const std::function<void(const QString&)>& refuse) const;
     FilterContext context() const;
     void setTile(int number, bool selected);
     bool tileSelected(int number) const;
@@ -74,6 +82,7 @@ private:
     DrawStore& store_;
     RandomSource& random_;
     bool freshStart_ = true;
+    std::vector<FilterConditions> runs_; // the runs since the fresh start
 
     QTabWidget* tabs = nullptr;
     std::array<QCheckBox*, 7> indicatorBoxes{};

@@ -87,7 +87,7 @@ const QStringList kAnalysisItems = {u"mnucode"_s,   u"mnudaxiao"_s, u"mnujiou"_s
 const QStringList kFilterItems = {
     u"mnutotalfilt"_s, u"mnujuzheng"_s,   u"mnupiantai"_s, u"mnuyilou"_s,      u"mnusep"_s,
     u"mnuqingmi"_s,    u"mnuallcongma"_s, u"mnuallhei"_s,  u"mnuallpiantai"_s, u"mnuallgensui"_s,
-    u"mnuganzhi"_s,    u"mnusibu"_s,      u"mnufushi"_s};
+    u"mnuganzhi"_s,    u"mnusibu"_s,      u"mnufushi"_s,   u"mnuhuice"_s};
 const QStringList kLotteryToolButtons = {u"tlbpiantai"_s, u"tlbyilou"_s, u"tlbala"_s,
                                          u"tlbbiaozhun"_s, u"tlbbianwan"_s};
 
@@ -231,7 +231,7 @@ void Tfrmmain::buildMenus()
         u"中奖回补分析选号(&H)"_s, u"最优间隔回补选号(&L)"_s, u"最优亲密数字选号(&Q)"_s,
         u"无穷重码排除选号(&C)"_s, u"无穷和值排除选号(&T)"_s, u"无穷偏态排除选号(&P)"_s,
         u"无穷跟随排除选号(&W)"_s, u"最优开奖干支选号(&G)"_s, u"最优四步综合选号(&Z)"_s,
-        u"最优复式搜索选号(&F)"_s};
+        u"最优复式搜索选号(&F)"_s, u"回测评估(&B)"_s};
     for (int i = 0; i < filterCaptions.size(); ++i) {
         const QByteArray name = kFilterItems.at(i).toLatin1();
         addItem(filter, name.constData(), filterCaptions.at(i));

@@ -24,7 +24,7 @@ const QStringList kNeedLottery = {
     u"mnusandu"_s,     u"mnupiandu"_s,    u"mnuac"_s,      u"mnucongma"_s,     u"mnuqujian"_s,
     u"mnutotalfilt"_s, u"mnujuzheng"_s,   u"mnupiantai"_s, u"mnuyilou"_s,      u"mnusep"_s,
     u"mnuqingmi"_s,    u"mnuallcongma"_s, u"mnuallhei"_s,  u"mnuallpiantai"_s, u"mnuallgensui"_s,
-    u"mnuganzhi"_s,    u"mnusibu"_s,      u"mnufushi"_s};
+    u"mnuganzhi"_s,    u"mnusibu"_s,      u"mnufushi"_s,   u"mnuhuice"_s};
 const QStringList kAlwaysEnabled = {
     u"mnuopen"_s,         u"mnuclose"_s,        u"mnuexit"_s,         u"mnudataadd"_s,
     u"mnudownload"_s,     u"mnubackup"_s,       u"mnurestore"_s,      u"mnugudingjihua"_s,
