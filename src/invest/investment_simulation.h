@@ -41,7 +41,7 @@ inline constexpr std::int64_t kMaxSimulationBets = 1000;               // U <= 2
 inline constexpr std::int64_t kMaxUnitPrizeAmount = 1'000'000'000;     // B
 inline constexpr std::int64_t kMaxLimitAmount = 1'000'000'000'000'000; // S, A
 
-// What is wrong with the settings, in a sentence for the player; empty when they are usable.
+// What is wrong with the settings, in a sentence for the player; nothing when they are usable.
 // `bets` is the bet count the stake is made of.
 Problem checkSimulationSettings(const SimulationSettings& settings, std::int64_t bets);
 
