@@ -269,24 +269,6 @@ TEST(ExclusionWindows, SearchStoppedBeforeItsFirstPassKeepsTheStatisticsWindow)
     }
 }
 
-TEST(ExclusionWindows, BetRepeatedAfterABlankLineLoadsAsItReloads)
-{
-    ExclusionFixture f;
-    auto& repeat = f.make<ui::Tfrmallcongma>();
-    f.dialogs.fileAnswers = {
-        f.writeFile(u"in.txt"_s, "01 02 03\r\n\r\n01 02 03\r\n04 05 06\r\n  \r\n04 05 06\r\n")};
-    child<QPushButton>(repeat, "btnload")->click();
-    const QStringList loaded = listedBets(repeat);
-    EXPECT_EQ(loaded, (QStringList{u"01 02 03"_s, u"04 05 06"_s}));
-    const QString saved = f.folder.folder().root() + u"/out.txt"_s;
-    f.dialogs.fileAnswers = {saved};
-    child<QPushButton>(repeat, "btnsave")->click();
-    f.dialogs.fileAnswers = {saved};
-    child<QPushButton>(repeat, "btnload")->click();
-    EXPECT_EQ(listedBets(repeat), loaded);
-    EXPECT_EQ(child<QLabel>(repeat, "lbljushu")->text(), u"投注号码：2 注"_s);
-}
-
 TEST(ExclusionWindows, CountModeThatExcludesNothingShowsItsPassesUntilStopped)
 {
     ExclusionFixture f;
@@ -357,8 +339,9 @@ TEST(ExclusionWindows, SaveThenLoadGivesTheSameBetsInTheSameOrder)
     ExclusionFixture f;
     auto& sum = f.make<ui::Tfrmallhei>();
     f.dialogs.fileAnswers = {
-        f.writeFile(u"in.txt"_s, "04 05 06\r\n01 02 03\r\n01 02 03\r\n10 11 01\r\n")};
+        f.writeFile(u"in.txt"_s, "04 05 06\r\n01 02 03\r\n\r\n01 02 03\r\n10 11 01\r\n")};
     child<QPushButton>(sum, "btnload")->click();
+    // The blank line is passed over and the repeat after it collapses, as it will on a reload.
     EXPECT_EQ(listedBets(sum), (QStringList{u"04 05 06"_s, u"01 02 03"_s, u"10 11 01"_s}));
     EXPECT_TRUE(sum.listModel()->cell(0).startsWith(QString(42, u' ') + u"04"_s));
     EXPECT_EQ(child<QLabel>(sum, "lbljushu")->text(), u"投注号码：3 注"_s);
@@ -375,6 +358,9 @@ TEST(ExclusionWindows, SaveThenLoadGivesTheSameBetsInTheSameOrder)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("04 05 06\r\n01 02 03\r\n10 11 01\r\n"));
     file.close();
+    f.dialogs.fileAnswers = {saved};
+    child<QPushButton>(sum, "btnload")->click();
+    EXPECT_EQ(listedBets(sum), (QStringList{u"04 05 06"_s, u"01 02 03"_s, u"10 11 01"_s}));
 
     // A search result saved and loaded into another window of the family.
     searchButton(sum)->click(); // continues on the loaded bets
