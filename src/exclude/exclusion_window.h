@@ -37,12 +37,14 @@ class TextTableModel;
 struct ExclusionTraits {
     const char* searchButton = "btngen"; // the follow member's is "btnfilt"
     int headerBlanks = 48;
-    int searchBlanks = 4;       // row prefix after a search
-    int loadBlanks = 42;        // row prefix after a load
-    bool continues = false;     // a finished search clears freshStart (repeat, big/odd)
-    bool bigOddLoad = false;    // loads stop at the first blank line, keep repeats, no row limit
-    bool saveListRows = false;  // the follow member saves the list rows, the others the table
-    bool carriesWindow = false; // sum, repeat: a search leaves its last pass's window in W'
+    int searchBlanks = 4;      // row prefix after a search
+    int loadBlanks = 42;       // row prefix after a load
+    bool continues = false;    // a finished search clears freshStart (repeat, big/odd)
+    bool bigOddLoad = false;   // loads stop at the first blank line, keep repeats, no row limit
+    bool saveListRows = false; // the follow member saves the list rows, the others the table
+
+    // Sum, repeat: a search leaves the window of its last pass in W'.
+    bool carriesWindow = false;
     QString saveCaption = QStringLiteral("保存");
     QString clearCaption = QStringLiteral("清除");
     QString countCaption = QStringLiteral("投注号码："); // the count label when the list is empty
@@ -134,8 +136,8 @@ protected:
     QPushButton* btngen = nullptr; // "btngen" or "btnfilt"
     QTableView* tabcode = nullptr;
     QLabel* lbljushu = nullptr;
-    QLabel* lbljieguo = nullptr; // under the list: why the last search ended, what became of the
-                                 // target period's draw
+    // Under the list: why the last search ended, and what became of the target period's draw.
+    QLabel* lbljieguo = nullptr;
     QProgressBar* pb = nullptr;
     QPushButton* btnsave = nullptr;
     QPushButton* btnload = nullptr;
