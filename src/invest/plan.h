@@ -50,8 +50,7 @@ Problem checkPlanSettings(const PlanSettings& settings);
 Problem checkStageCount(std::int64_t stages);
 Problem checkBetCount(std::int64_t bets);
 // What is wrong with rows read from a plan file (7 values a row, or 8 for the variable plan):
-// the first value outside its column's bounds, named by period and column; nothing when all are in
-// bounds.
+// the first value outside its column's bounds, named by period and column; nothing when none.
 Problem checkPlanRows(const PlanTable& rows);
 
 // The smallest m in 1..10000 with m * gainPerMultiple >= needed, as trying m = 1, 2, ... would
