@@ -81,6 +81,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The panels build their own controls (u_tozi_bets, u_tozi_settings, u_tozi_results).
+    void buildPlayTypeGroup();
+    void buildToolButtons();
+    void buildBalanceChart();
     QWidget* buildSettingsGroup();
     QComboBox* addList(const char* name, int first, int last);
     PlayType playType() const;
