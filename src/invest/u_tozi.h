@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "invest/investment_mode.h"
+#include "invest/investment_search_report.h"
 #include "invest/investment_simulation.h"
 #include "store/program_folder.h"
 
@@ -17,7 +18,9 @@ class QButtonGroup;
 class QCheckBox;
 class QChartView;
 class QComboBox;
+class QFormLayout;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QProgressBar;
@@ -108,6 +111,14 @@ private:
     void searchTick();
     void finishSearch();
     void resizeColumns();
+    // The honest figures (u_tozi_report): the cash figures beside the balance, the search's
+    // report and the warning on bets that can never hit.
+    void addCashFigureRows(QFormLayout* form);
+    void showCashFigures();
+    QLabel* buildNoteLabel(const char* name, const QString& style);
+    static void showNote(QLabel* label, const QString& text);
+    void showReachWarning();
+    void showSearchReport(const SearchOutcome& outcome, const OutOfSampleCheck& check);
 
     DrawStore& store_;
     RandomSource& random_;
@@ -119,6 +130,8 @@ private:
     std::vector<std::int64_t> balanceLine_;
     std::unique_ptr<Ttozithread> search_;
     QTimer* searchTimer_ = nullptr;
+    StrategyFigures searchStart_; // the strategy shown when the search started
+    int searchCombinations_ = 0;
 
     QGroupBox* optzhuzhi = nullptr;
     QButtonGroup* playTypes_ = nullptr;
@@ -133,6 +146,12 @@ private:
     QLineEdit* edtoutofsin = nullptr;
     QLineEdit* edtlirun = nullptr;
     QLineEdit* edtallwin = nullptr;
+    QLineEdit* edtrealwin = nullptr;
+    QLineEdit* edtdrawdown = nullptr;
+    QLineEdit* edtcapital = nullptr;
+    QLineEdit* edtlosing = nullptr;
+    QLabel* lblnohit = nullptr;  // bets that can never hit
+    QLabel* lblyouhua = nullptr; // what the search changed and its out-of-sample check
     QCheckBox* chkyuji = nullptr;
     QCheckBox* chksepmode = nullptr;
     QTableView* grdsep = nullptr;

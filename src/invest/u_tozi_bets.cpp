@@ -78,6 +78,8 @@ void Tfrmtozi::useBets(PlayType type, std::vector<Bet> bets)
     showBets();
     showGapTable();
     showIntervalStats();
+    showReachWarning();
+    showNote(lblyouhua, {}); // a search report belongs to the list it searched
 }
 
 void Tfrmtozi::showBets()

@@ -112,6 +112,7 @@ QWidget* Tfrmtozi::buildSettingsGroup()
     form->addRow(u"单注奖金："_s, edtoutofsin);
     form->addRow(u"预期利润(%)："_s, edtlirun);
     form->addRow(u"总体赢余："_s, edtallwin);
+    addCashFigureRows(form);
     form->addRow(u"预计亏损："_s, chkyuji);
     form->addRow(u"间隔模式："_s, chksepmode);
     return grptozi;

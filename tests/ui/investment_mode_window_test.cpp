@@ -446,7 +446,8 @@ TEST(InvestmentModeWindow, SearchAppliesTheBestAndKeepsPainting)
         EXPECT_FALSE(t.get<QPushButton>(name)->isEnabled()) << name;
     EXPECT_FALSE(t.get<QGroupBox>("grptozi")->isEnabled());
     EXPECT_FALSE(t.w->findChild<QToolButton*>(u"tlbtnsave"_s)->isEnabled());
-    EXPECT_EQ(t.get<QProgressBar>("pb")->maximum(), 25500);
+    // The search and then its out-of-sample check, one step per combination each.
+    EXPECT_EQ(t.get<QProgressBar>("pb")->maximum(), 2 * 25500);
     t.waitForSearch();
 
     EXPECT_EQ(t.get<QPushButton>("btnyouhua")->text(), u"搜索"_s);
@@ -462,7 +463,7 @@ TEST(InvestmentModeWindow, SearchAppliesTheBestAndKeepsPainting)
     // Interval mode off: 2550 combinations and the count stays at "1".
     t.get<QCheckBox>("chksepmode")->click();
     t.click("btnyouhua");
-    EXPECT_EQ(t.get<QProgressBar>("pb")->maximum(), 2550);
+    EXPECT_EQ(t.get<QProgressBar>("pb")->maximum(), 2 * 2550);
     t.waitForSearch();
     EXPECT_EQ(t.item("comsepnum"), 0);
 
