@@ -1,8 +1,9 @@
 #pragma once
-// "投资模式分析": a list of digit bets against the draw history — which draws it would have won,
-// the gaps between wins and their statistics — a replay of a multiplier strategy over those gaps
-// ("分析") with the running balance drawn as a line, and a search of the strategy settings for the
-// best balance ("搜索"), which runs on every core while the window keeps painting.
+// "投资模式分析": a list of bets (digits, or 11选5 numbers of the open position) against the draw
+// history — which draws it would have won, the gaps between wins and their statistics — a replay
+// of a multiplier strategy over those gaps ("分析") with the running balance drawn as a line, and a
+// search of the strategy settings for the best balance ("搜索"), which runs on every core while
+// the window keeps painting.
 
 #include <QWidget>
 #include <memory>
@@ -60,6 +61,8 @@ public:
     void mnucodeloadClick();
     void mnusetloadClick();
     void mnubothloadClick();
+    void mnulistloadClick();
+    void mnupasteClick();
     void mnucodeprintClick();
     void mnusetprintClick();
 
@@ -98,6 +101,8 @@ private:
     void runSimulation(bool quiet);
     void showSimulation();
     void useBets(PlayType type, std::vector<Bet> bets);
+    // A bet list of the total filter or an exclusion search, or pasted text, as 11选5 bets.
+    void useBetListText(const std::string& text);
     void showBets();
     void showGapTable();
     void showIntervalStats();

@@ -52,6 +52,9 @@ void Tfrmtozi::buildToolButtons()
     menuAction(loadMenu, "mnucodeload", u"载入号码(&C)"_s, &Tfrmtozi::mnucodeloadClick);
     menuAction(loadMenu, "mnusetload", u"载入设置(&S)"_s, &Tfrmtozi::mnusetloadClick);
     menuAction(loadMenu, "mnubothload", u"载入号码和设置(&B)"_s, &Tfrmtozi::mnubothloadClick);
+    loadMenu->addSeparator();
+    menuAction(loadMenu, "mnulistload", u"载入缩水号码(&L)"_s, &Tfrmtozi::mnulistloadClick);
+    menuAction(loadMenu, "mnupaste", u"粘贴号码(&P)"_s, &Tfrmtozi::mnupasteClick);
     auto* printMenu = new QMenu(this);
     menuAction(printMenu, "mnucodeprint", u"打印号码(&C)"_s, &Tfrmtozi::mnucodeprintClick);
     menuAction(printMenu, "mnusetprint", u"打印设置(&S)"_s, &Tfrmtozi::mnusetprintClick);
@@ -211,7 +214,7 @@ void Tfrmtozi::applySettingsFile(const InvestmentSettingsFile& s)
 void Tfrmtozi::saveText(const QString& ending, const std::string& text)
 {
     const QString name = QString::fromStdString(store_.profile().name)
-                         + fromUtf8(playTypeCaption(playType())) + ending;
+                         + fromUtf8(playTypeName(playType(), store_.drawPosition())) + ending;
     const QString file = dialogs::saveFile(
         this, {u"保存"_s, u"文本文件(*.txt)|*.txt"_s, u"txt"_s, folder_.attachmentsFolder(), name});
     if (file.isEmpty())
@@ -227,18 +230,18 @@ void Tfrmtozi::saveText(const QString& ending, const std::string& text)
 std::optional<std::string> Tfrmtozi::loadText(const QString& ending)
 {
     const QString name = QString::fromStdString(store_.profile().name)
-                         + fromUtf8(playTypeCaption(playType())) + ending;
+                         + fromUtf8(playTypeName(playType(), store_.drawPosition())) + ending;
     const QString file = dialogs::openFile(
         this, {u"载入"_s, u"文本文件(*.txt)|*.txt"_s, u"txt"_s, folder_.attachmentsFolder(), name});
     if (file.isEmpty())
         return std::nullopt;
-    QByteArray bytes;
+    std::string text;
     QString error;
-    if (!readWholeFile(file, &bytes, &error)) {
+    if (!readTextFile(file, &text, &error)) {
         dialogs::error(this, error);
         return std::nullopt;
     }
-    return decodeGbkOrUtf8(bytes).toStdString();
+    return text;
 }
 
 void Tfrmtozi::mnucodesaveClick()
