@@ -4,16 +4,6 @@
 
 namespace pickora {
 
-namespace {
-
-bool isDigitPlay(PlayType type)
-{
-    return type == PlayType::Direct || type == PlayType::AnyGroup || type == PlayType::Group3
-           || type == PlayType::Group6;
-}
-
-} // namespace
-
 bool digitBetCanHit(PlayType type, const Bet& bet)
 {
     if (type == PlayType::Group3)
@@ -25,14 +15,14 @@ bool digitBetCanHit(PlayType type, const Bet& bet)
 
 bool listNeverHits(PlayType type, const std::vector<Bet>& bets)
 {
-    return isDigitPlay(type) && !bets.empty()
+    return !isNumberPlay(type) && !bets.empty()
            && std::none_of(bets.begin(), bets.end(),
                            [type](const Bet& bet) { return digitBetCanHit(type, bet); });
 }
 
 Problem unreachableBetsWarning(PlayType type, const std::vector<Bet>& bets)
 {
-    if (!isDigitPlay(type) || bets.empty())
+    if (isNumberPlay(type) || bets.empty())
         return {};
     if (type == PlayType::Group3)
         return "组选3要求三个开奖号码中有两个相同，而本彩票每期开出的号码互不相同，"

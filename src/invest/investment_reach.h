@@ -15,7 +15,7 @@ namespace pickora {
 bool digitBetCanHit(PlayType type, const Bet& bet);
 
 // What the player should know about a digit list that cannot (all of it or part of it) be hit;
-// nothing when every bet can.
+// nothing when every bet can, and for the 11选5 plays, whose bets are drawn numbers.
 Problem unreachableBetsWarning(PlayType type, const std::vector<Bet>& bets);
 // Whether the warning says that the whole list can never be hit.
 bool listNeverHits(PlayType type, const std::vector<Bet>& bets);

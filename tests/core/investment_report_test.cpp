@@ -209,11 +209,15 @@ TEST(InvestmentReach, DigitBetsThatCanNeverHit)
     EXPECT_FALSE(listNeverHits(PlayType::Group6, {{0, 1, 2}, {1, 2, 3}}));
     EXPECT_EQ(unreachableBetsWarning(PlayType::Direct, {{1, 2, 3}, {9, 8, 7}}), std::nullopt);
     EXPECT_EQ(unreachableBetsWarning(PlayType::Direct, {}), std::nullopt);
+    // The 11选5 plays bet drawn numbers: nothing to warn of.
+    EXPECT_EQ(unreachableBetsWarning(PlayType::PositionGroup, {{1, 2, 11}}), std::nullopt);
+    EXPECT_FALSE(listNeverHits(PlayType::PositionDirect, {{10, 11, 1}}));
 
     // Every bet the check calls reachable is hit by some draw of distinct numbers 1 .. 11, and
     // none it calls unreachable is.
-    for (int t = 0; t < kPlayTypeCount; ++t) {
-        const auto type = static_cast<PlayType>(t);
+    for (const PlayType type :
+         {PlayType::Direct, PlayType::AnyGroup, PlayType::Group3, PlayType::Group6}) {
+        const int t = static_cast<int>(type);
         for (const Bet& bet : acceptableBets(type)) {
             bool hit = false;
             for (int a = 1; a <= 11 && !hit; ++a)
