@@ -31,13 +31,7 @@ HitGapTable overfittedHistory() { return hitsAt(330, {1, 3, 105, 107, 221, 222})
 // The cash of the replays, worked by hand: a run pays its stakes before a prize can arrive.
 TEST(InvestmentFigures, CashOfTheWorkedExamples)
 {
-    SimulationSettings defaults;
-    SimulationSettings w1 = defaults;
-    w1.wait = 1;
-    SimulationSettings r2 = defaults;
-    r2.runLength = 2;
-    SimulationSettings smallA = defaults;
-    smallA.maxTotal = 500; // a third run carrying 400 cannot afford its first draw (600)
+    const SimulationSettings defaults;
     struct Case {
         const char* name;
         int rows;
@@ -53,7 +47,7 @@ TEST(InvestmentFigures, CashOfTheWorkedExamples)
         {"defaults", 10, {3, 4, 8}, defaults, 800, {0, 800, 600}, {600, 200, 200, 1}},
         // Lost at row 6 (-200), lost at row 10 carrying 200 (another 200 staked): two losses in
         // a row, neither counted in the balance.
-        {"W = 1", 10, {3, 4, 8}, w1, 0, {0, -200, -400}, {-400, 400, 400, 2}},
+        {"W = 1", 10, {3, 4, 8}, {.wait = 1}, 0, {0, -200, -400}, {-400, 400, 400, 2}},
         // The second run stakes 200 more before its prize: the cash reaches -400 on the way.
         {"carry into a win", 4, {1, 3, 4}, defaults, 600, {0, -200, 600}, {600, 400, 400, 1}},
         // Peak 800 after the win, then two losses: the fall is 400, the cash never below -200.
@@ -65,9 +59,16 @@ TEST(InvestmentFigures, CashOfTheWorkedExamples)
          {0, 800, 600, 400},
          {400, 400, 200, 2}},
         // Two draws staked (400) before the win at the second; the last run stakes 400 and loses.
-        {"R = 2", 10, {3, 5, 8}, r2, 600, {0, 600, 200}, {200, 400, 400, 1}},
-        // After a failed plan the balance sums both losses, the carried 200 twice.
-        {"failed plan", 10, {1, 3, 5}, smallA, -600, {0, -200, -400}, {-400, 400, 400, 2}},
+        {"R = 2", 10, {3, 5, 8}, {.runLength = 2}, 600, {0, 600, 200}, {200, 400, 400, 1}},
+        // After a failed plan the balance sums both losses, the carried 200 twice: A = 500 leaves
+        // a third run carrying 400 unable to afford its first draw (600).
+        {"failed plan",
+         10,
+         {1, 3, 5},
+         {.maxTotal = 500},
+         -600,
+         {0, -200, -400},
+         {-400, 400, 400, 2}},
         {"no run", 10, {}, defaults, 0, {0}, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {

@@ -49,10 +49,9 @@ TEST(InvestmentModeReport, CashFiguresBesideTheBalance)
         const auto* label = qobject_cast<QLabel*>(form->labelForField(t.get<QLineEdit>(name)));
         return label ? label->text() : QString();
     };
-    EXPECT_EQ(labelOf("edtrealwin"), u"实际盈亏："_s);
-    EXPECT_EQ(labelOf("edtdrawdown"), u"最大回撤："_s);
-    EXPECT_EQ(labelOf("edtcapital"), u"所需本金："_s);
-    EXPECT_EQ(labelOf("edtlosing"), u"最长连亏："_s);
+    EXPECT_EQ((QStringList{labelOf("edtrealwin"), labelOf("edtdrawdown"), labelOf("edtcapital"),
+                           labelOf("edtlosing")}),
+              (QStringList{u"实际盈亏："_s, u"最大回撤："_s, u"所需本金："_s, u"最长连亏："_s}));
     int row = -1;
     QFormLayout::ItemRole role{};
     form->getWidgetPosition(t.get<QLineEdit>("edtallwin"), &row, &role);
@@ -63,22 +62,21 @@ TEST(InvestmentModeReport, CashFiguresBesideTheBalance)
     loadOneBet(t, "0\r\n1\r\n123\r\n");
     // Defaults: won at row 4 (200 staked, 1000 back), lost at row 9 (200). The balance leaves
     // the last loss out; the cash does not, and the first stake had to be held before any prize.
+    const auto figures = [&t] {
+        QStringList texts;
+        for (const char* name :
+             {"edtallwin", "edtrealwin", "edtdrawdown", "edtcapital", "edtlosing"})
+            texts << t.text(name);
+        return texts;
+    };
     t.click("btnala");
-    EXPECT_EQ(t.text("edtallwin"), u"800"_s);
-    EXPECT_EQ(t.text("edtrealwin"), u"600"_s);
-    EXPECT_EQ(t.text("edtdrawdown"), u"200"_s);
-    EXPECT_EQ(t.text("edtcapital"), u"200"_s);
-    EXPECT_EQ(t.text("edtlosing"), u"1轮"_s);
+    EXPECT_EQ(figures(), (QStringList{u"800"_s, u"600"_s, u"200"_s, u"200"_s, u"1轮"_s}));
     EXPECT_EQ(t.w->balanceLine().back(), 600);
 
     // W = 1: lost at row 6 (200), lost at row 10 carrying it (200 more): balance 0, cash -400.
     t.setItem("comtozisep", 1);
     t.click("btnala");
-    EXPECT_EQ(t.text("edtallwin"), u"0"_s);
-    EXPECT_EQ(t.text("edtrealwin"), u"-400"_s);
-    EXPECT_EQ(t.text("edtdrawdown"), u"400"_s);
-    EXPECT_EQ(t.text("edtcapital"), u"400"_s);
-    EXPECT_EQ(t.text("edtlosing"), u"2轮"_s);
+    EXPECT_EQ(figures(), (QStringList{u"0"_s, u"-400"_s, u"400"_s, u"400"_s, u"2轮"_s}));
     EXPECT_TRUE(t.get<QLineEdit>("edtrealwin")->isReadOnly());
 }
 
