@@ -110,18 +110,28 @@ TEST(InvestmentModeReport, SearchSaysWhatChangedAndChecksOutOfSample)
                     .startsWith(u"搜索完成（共2550种组合），找到的最佳设置与原设置相同，未作改动。"
                                 "总体赢余 2000，实际盈亏 2000。\n"_s));
 
-    // Stopped at once: the check is not run, and the line says so.
-    t.get<QCheckBox>("chksepmode")->click();
-    t.click("btnyouhua");
-    t.click("btnyouhua");
-    t.waitForSearch();
-    EXPECT_TRUE(
-        noteText(t, "lblyouhua")
-            .endsWith(u"用前2/3期搜索的最佳设置，在后1/3期的实际盈亏：搜索已停止，未检验"_s));
-
     // A new list drops the report of the old one.
     loadOneBet(t, "0\r\n1\r\n123\r\n");
     EXPECT_EQ(noteText(t, "lblyouhua"), QString());
+}
+
+TEST(InvestmentModeReport, StoppedSearchLeavesTheCheckUndone)
+{
+    // 2520 draws, every other one a hit: 25500 replays of some 1260 runs each take far longer
+    // than the two clicks, so the stop comes during the search.
+    std::set<int> hits;
+    for (int row = 1; row <= 2520; row += 2)
+        hits.insert(row);
+    Window t(drawsWithHitsAt(2520, hits));
+    loadOneBet(t, "0\r\n1\r\n123\r\n");
+    t.click("btnyouhua");
+    t.click("btnyouhua");
+    t.waitForSearch();
+    const QString report = noteText(t, "lblyouhua");
+    EXPECT_TRUE(report.startsWith(u"搜索已停止（已试"_s)) << report.toStdString();
+    EXPECT_TRUE(
+        report.endsWith(u"\n用前2/3期搜索的最佳设置，在后1/3期的实际盈亏：搜索已停止，未检验"_s))
+        << report.toStdString();
 }
 
 TEST(InvestmentModeReport, ListsThatCanNeverHitAreNamedWhenGeneratedOrLoaded)
