@@ -1,5 +1,5 @@
-// Timings of the investment mode: one replay of a strategy over a full history, and the whole
-// strategy search, on 3000 draws with a list of 100 直选 bets.
+// Timings of the investment mode: one replay of a strategy over a full history, the whole
+// strategy search and its out-of-sample check, on 3000 draws with a list of 100 直选 bets.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 
 #include "invest/investment_mode.h"
 #include "invest/investment_search.h"
+#include "invest/investment_search_report.h"
 #include "invest/investment_simulation.h"
 #include "store/demo_draws.h"
 #include "store/random_source.h"
@@ -69,6 +70,24 @@ void BM_InvestSearch(benchmark::State& state)
 BENCHMARK(BM_InvestSearch)
     ->Arg(1)
     ->Arg(0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The check after the search: the same search on the first 2000 draws, its best replayed on the
+// last 1000. It must cost no more than the search itself.
+void BM_InvestOutOfSampleCheck(benchmark::State& state)
+{
+    const HitGapTable& table = sampleTable();
+    for (auto _ : state) {
+        std::atomic<bool> stop{false};
+        std::atomic<int> progress{0};
+        const OutOfSampleCheck check = checkOutOfSample(table, {}, true, 1, stop, progress);
+        benchmark::DoNotOptimize(check.outSample.actual);
+    }
+}
+BENCHMARK(BM_InvestOutOfSampleCheck)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->UseRealTime()

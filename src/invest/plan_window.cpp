@@ -221,13 +221,13 @@ std::optional<LoadedPlan> PlanWindow::loadPlan(const QString& proposedName, int 
                                                   folder_.attachmentsFolder(), proposedName});
     if (file.isEmpty())
         return std::nullopt;
-    QByteArray bytes;
+    std::string text;
     QString error;
-    if (!readWholeFile(file, &bytes, &error)) {
+    if (!readTextFile(file, &text, &error)) {
         dialogs::error(this, error);
         return std::nullopt;
     }
-    return parsePlanFile(decodeGbkOrUtf8(bytes).toStdString(), settingsCount, columns);
+    return parsePlanFile(text, settingsCount, columns);
 }
 
 void PlanWindow::printPlan(ReportLayout layout, const QString& title, const QString& settingsLine)
