@@ -13,34 +13,14 @@ int equalPairs(const Bet& bet)
     return int(bet[0] == bet[1]) + int(bet[0] == bet[2]) + int(bet[1] == bet[2]);
 }
 
-// The digits of a bet or the numbers of a draw sorted, as one key; -1 when a number is no digit.
-int multisetKey(int a, int b, int c)
-{
-    if (a < 0 || a > 9 || b < 0 || b > 9 || c < 0 || c > 9)
-        return -1;
-    if (a > b)
-        std::swap(a, b);
-    if (b > c)
-        std::swap(b, c);
-    if (a > b)
-        std::swap(a, b);
-    return a * 100 + b * 10 + c;
-}
+// Keys of three numbers, in base 12 so that digits 0..9 and 11选5 numbers 1..11 both fit below
+// kKeys: in order (直选) or sorted (the group types, which match as multisets).
+constexpr int kKeys = 12 * 12 * 12;
 
-int positionKey(int a, int b, int c)
+// -1 when a number lies outside low..high: a draw holding 10 or 11 matches no digit bet.
+int tripleKey(int a, int b, int c, int low, int high, bool sorted)
 {
-    if (a < 0 || a > 9 || b < 0 || b > 9 || c < 0 || c > 9)
-        return -1;
-    return a * 100 + b * 10 + c;
-}
-
-// 11选5 numbers 1..11 in base 12, in order or sorted: below kNumberKeys; -1 when one is no number
-// of the game.
-constexpr int kNumberKeys = 12 * 12 * 12;
-
-int numberKey(int a, int b, int c, bool sorted)
-{
-    if (a < 1 || a > 11 || b < 1 || b > 11 || c < 1 || c > 11)
+    if (a < low || a > high || b < low || b > high || c < low || c > high)
         return -1;
     if (sorted) {
         if (a > b)
@@ -55,19 +35,9 @@ int numberKey(int a, int b, int c, bool sorted)
 
 int key(PlayType type, int a, int b, int c)
 {
-    switch (type) {
-    case PlayType::Direct:
-        return positionKey(a, b, c);
-    case PlayType::PositionDirect:
-        return numberKey(a, b, c, false);
-    case PlayType::PositionGroup:
-        return numberKey(a, b, c, true);
-    case PlayType::AnyGroup:
-    case PlayType::Group3:
-    case PlayType::Group6:
-        break;
-    }
-    return multisetKey(a, b, c);
+    const bool sorted = type != PlayType::Direct && type != PlayType::PositionDirect;
+    return isNumberPlay(type) ? tripleKey(a, b, c, 1, 11, sorted)
+                              : tripleKey(a, b, c, 0, 9, sorted);
 }
 
 int drawKey(PlayType type, const Draw& draw)
@@ -277,7 +247,7 @@ HitGapTable hitGapTableFromHits(const std::vector<bool>& hits,
 HitGapTable hitGapTable(PlayType type, const std::vector<Bet>& bets, const std::vector<Draw>& draws)
 {
     // Every key a bet can match, so each draw is one look-up however long the list.
-    std::array<bool, kNumberKeys> winning{};
+    std::array<bool, kKeys> winning{};
     for (const Bet& bet : bets) {
         const int key = betKey(type, bet);
         if (key >= 0)

@@ -16,11 +16,11 @@
 #include "invest/u_tozi.h"
 #include "invest/u_tozi_texts.h"
 #include "store/program_folder.h"
-#include "store/text_files.h"
 #include "store/u_public.h"
 #include "widgets/dialogs.h"
 #include "widgets/read_number.h"
 #include "widgets/table_report.h"
+#include "widgets/text_file_dialog.h"
 #include "widgets/text_table_model.h"
 
 using namespace Qt::StringLiterals;
@@ -166,17 +166,9 @@ void Tfrmtozi::useBetListText(const std::string& text)
 void Tfrmtozi::mnulistloadClick()
 {
     // The total filter and the exclusion searches keep their lists on the desktop.
-    const QString file = dialogs::openFile(
-        this, {u"载入"_s, u"文本文件(*.txt)|*.txt"_s, u"txt"_s, desktopFolder(), QString()});
-    if (file.isEmpty())
-        return;
-    std::string text;
-    QString error;
-    if (!readTextFile(file, &text, &error)) {
-        dialogs::error(this, error);
-        return;
-    }
-    useBetListText(text);
+    if (const auto text = openTextFile(
+            this, {u"载入"_s, u"文本文件(*.txt)|*.txt"_s, u"txt"_s, desktopFolder(), QString()}))
+        useBetListText(*text);
 }
 
 void Tfrmtozi::mnupasteClick() { useBetListText(QApplication::clipboard()->text().toStdString()); }

@@ -20,6 +20,7 @@
 #include "widgets/dialogs.h"
 #include "widgets/read_number.h"
 #include "widgets/table_report.h"
+#include "widgets/text_file_dialog.h"
 #include "widgets/text_table_model.h"
 
 using namespace Qt::StringLiterals;
@@ -231,17 +232,8 @@ std::optional<std::string> Tfrmtozi::loadText(const QString& ending)
 {
     const QString name = QString::fromStdString(store_.profile().name)
                          + fromUtf8(playTypeName(playType(), store_.drawPosition())) + ending;
-    const QString file = dialogs::openFile(
+    return openTextFile(
         this, {u"载入"_s, u"文本文件(*.txt)|*.txt"_s, u"txt"_s, folder_.attachmentsFolder(), name});
-    if (file.isEmpty())
-        return std::nullopt;
-    std::string text;
-    QString error;
-    if (!readTextFile(file, &text, &error)) {
-        dialogs::error(this, error);
-        return std::nullopt;
-    }
-    return text;
 }
 
 void Tfrmtozi::mnucodesaveClick()

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "invest/investment_files.h"
 #include "invest/investment_mode.h"
@@ -642,10 +643,10 @@ TEST(InvestmentNumberBets, GeneratedListsAreDistinctNumbersInTextOrder)
 
 TEST(InvestmentNumberBets, MatchingAtEveryPosition)
 {
-    // One stored draw 01 05 07 10 11: 前三 is 01 05 07, 中三 05 07 10, 后三 07 10 11.
+    // One stored draw 07 01 05 11 10: 前三 is 07 01 05, 中三 01 05 11, 后三 05 11 10.
     StoredDraw stored;
     stored.issueText = "26120101";
-    stored.numbers = {1, 5, 7, 10, 11};
+    stored.numbers = {7, 1, 5, 11, 10};
     struct Case {
         DrawPosition position;
         PlayType type;
@@ -653,20 +654,20 @@ TEST(InvestmentNumberBets, MatchingAtEveryPosition)
         bool match;
     };
     const Case cases[] = {
-        {DrawPosition::Front, PlayType::PositionDirect, {1, 5, 7}, true},
-        {DrawPosition::Front, PlayType::PositionDirect, {5, 1, 7}, false},
+        {DrawPosition::Front, PlayType::PositionDirect, {7, 1, 5}, true},
+        {DrawPosition::Front, PlayType::PositionDirect, {1, 5, 7}, false},
         {DrawPosition::Front, PlayType::PositionGroup, {1, 5, 7}, true},
-        {DrawPosition::Front, PlayType::PositionGroup, {5, 7, 10}, false},
-        {DrawPosition::Middle, PlayType::PositionDirect, {5, 7, 10}, true},
-        {DrawPosition::Middle, PlayType::PositionDirect, {10, 7, 5}, false},
-        {DrawPosition::Middle, PlayType::PositionGroup, {5, 7, 10}, true},
+        {DrawPosition::Front, PlayType::PositionGroup, {1, 5, 11}, false},
+        {DrawPosition::Middle, PlayType::PositionDirect, {1, 5, 11}, true},
+        {DrawPosition::Middle, PlayType::PositionDirect, {11, 5, 1}, false},
+        {DrawPosition::Middle, PlayType::PositionGroup, {1, 5, 11}, true},
         {DrawPosition::Middle, PlayType::PositionGroup, {1, 5, 7}, false},
-        {DrawPosition::Back, PlayType::PositionDirect, {7, 10, 11}, true},
-        {DrawPosition::Back, PlayType::PositionDirect, {7, 11, 10}, false},
-        {DrawPosition::Back, PlayType::PositionGroup, {7, 10, 11}, true},
-        {DrawPosition::Back, PlayType::PositionGroup, {5, 7, 10}, false},
+        {DrawPosition::Back, PlayType::PositionDirect, {5, 11, 10}, true},
+        {DrawPosition::Back, PlayType::PositionDirect, {5, 10, 11}, false},
+        {DrawPosition::Back, PlayType::PositionGroup, {5, 10, 11}, true},
+        {DrawPosition::Back, PlayType::PositionGroup, {1, 5, 11}, false},
         // A digit bet never matches a draw holding 10 or 11.
-        {DrawPosition::Back, PlayType::Direct, {7, 1, 0}, false},
+        {DrawPosition::Back, PlayType::Direct, {5, 1, 1}, false},
     };
     for (const Case& c : cases) {
         const DrawHistory history = buildDrawHistory(std::span(&stored, 1), c.position, 11, 3);
@@ -756,6 +757,37 @@ TEST(InvestmentFiles, NumberBetFilesRoundTripBesideTheDigitFiles)
         const char* line = std::string_view(c.text).starts_with("6") ? "第 1 行" : "第 3 行";
         if (!c.ok) {
             EXPECT_NE(f.error.value_or("").find(line), std::string::npos) << c.text;
+        }
+    }
+}
+
+TEST(InvestmentSimulation, PreparedWaitingEqualsWaitingRowByRow)
+{
+    // Lists from sparse to hitting every draw; the search's prepared track must replay exactly as
+    // the plain one for every wait.
+    SeededRandom random(9);
+    for (const int percent : {10, 50, 90, 100}) {
+        std::vector<bool> hits(300);
+        for (std::size_t i = 0; i < hits.size(); ++i)
+            hits[i] = random.uniform(1, 100) <= percent;
+        const HitGapTable table = hitGapTableFromHits(hits);
+        const HitTrack plain(table);
+        const HitTrack prepared(table, kMaxWait);
+        for (int wait = 0; wait <= kMaxWait; ++wait) {
+            for (const auto& [runLength, interval, count] :
+                 {std::tuple{1, 1, 1}, std::tuple{3, 2, 2}, std::tuple{50, 1, 3}}) {
+                SimulationSettings s;
+                s.wait = wait;
+                s.runLength = runLength;
+                s.interval = interval;
+                s.intervalCount = count;
+                RunPlanCache a(s);
+                RunPlanCache b(s);
+                const SimulationResult expected = simulateInvestment(plain, s, a);
+                const SimulationResult got = simulateInvestment(prepared, s, b);
+                EXPECT_EQ(got.rows, expected.rows) << percent << "% W=" << wait;
+                EXPECT_EQ(got.balance, expected.balance) << percent << "% W=" << wait;
+            }
         }
     }
 }
