@@ -5,10 +5,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMenu>
@@ -234,21 +230,6 @@ private:
 };
 
 } // namespace
-
-void copyProgramFiles(const ProgramFolder& from, const ProgramFolder& to)
-{
-    for (const QString& folder : {u"图片"_s, u"附属"_s, u"帮助"_s, u"旋转矩阵"_s}) {
-        const QDir source(from.path(folder));
-        QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString file = files.next();
-            const QString target = to.path(folder + u'/' + source.relativeFilePath(file));
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            QFile::copy(file, target);
-        }
-    }
-    QDir().mkpath(to.databaseFolder());
-}
 
 void visitEveryWindow(Tfrmmain& main, const ProgramFolder& folder, const QString& lottery,
                       const WindowVisitor& visit)
