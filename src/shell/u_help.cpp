@@ -150,7 +150,7 @@ void Tfrmhelp::FormCreate()
         if (url.scheme() == u"http"_s || url.scheme() == u"https"_s || url.scheme() == u"mailto"_s)
             desktop::openUrl(url);
         else
-            txthelp->setSource(url);
+            txthelp->setSource(txthelp->source().resolved(url));
     });
 }
 
@@ -183,12 +183,14 @@ void Tfrmhelp::btnsearchClick()
 {
     searched_ = edtsearch->text().trimmed();
     hits_ = searchHelp(pages_, contents_, searched_);
-    const QSignalBlocker blocker(lstresults);
-    lstresults->clear();
     int total = 0;
-    for (const HelpHit& hit : hits_) {
-        total += hit.count;
-        lstresults->addItem(u"%1（%2处）\n%3"_s.arg(hit.where).arg(hit.count).arg(hit.excerpt));
+    {
+        const QSignalBlocker blocker(lstresults);
+        lstresults->clear();
+        for (const HelpHit& hit : hits_) {
+            total += hit.count;
+            lstresults->addItem(u"%1（%2处）\n%3"_s.arg(hit.where).arg(hit.count).arg(hit.excerpt));
+        }
     }
     if (searched_.isEmpty())
         lblsearch->setText(u"输入要找的字词，按“查找”。"_s);

@@ -15,6 +15,7 @@
 #include "store/db_engine.h"
 #include "store/lottery_schema.h"
 #include "store/text_files.h"
+#include "support/child.h"
 #include "ui/ui_fixture.h"
 
 using namespace Qt::StringLiterals;

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "shell/help_sections.h"
 #include "shell/u_help.h"
 #include "shell/u_index.h"
+#include "support/child.h"
 #include "ui/ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -109,7 +111,7 @@ TEST(HelpWindow, OpensOnTheHelpItemAndOnF1AtTheWindowsSection)
     pressF1(w.currentView());
     EXPECT_EQ(shownSection(w.helpWindow()), u"analysis.html#indicators"_s);
 
-    w.menuItem(u"mnuala"_s)->trigger();
+    w.menuItem(u"mnutotalfilt"_s)->trigger();
     QWidget* filter = w.toolWindows().find(u"Tfrmtotalfilt"_s);
     ASSERT_NE(filter, nullptr);
     pressF1(filter->findChildren<QPushButton*>().value(0));
@@ -213,8 +215,9 @@ TEST(HelpWindow, EveryWindowHasASection)
         const QString page = section.section(u'#', 0, 0);
         const QString anchor = section.section(u'#', 1);
         EXPECT_TRUE(QFile::exists(QDir(kHelpSource).filePath(page))) << section.toStdString();
-        if (!anchor.isEmpty())
+        if (!anchor.isEmpty()) {
             EXPECT_TRUE(anchorsOf(page).contains(anchor)) << section.toStdString();
+        }
     }
 
     test::MainWindowFixture f;
