@@ -45,8 +45,13 @@ home="$work/home"
 mkdir -p "$home"
 listing() { (cd "$root" && find . -printf '%p %s %T@\n' | sort); }
 listing >"$work/before"
+launcher="$(readlink "$root/usr/bin/pickora")"
+if [[ ! -x "$root$launcher" ]]; then
+  echo "check_package: the launcher points at $launcher, which the package does not hold" >&2
+  exit 1
+fi
 env -u XDG_DATA_HOME HOME="$home" QT_QPA_PLATFORM=offscreen \
-  timeout 120 "$root/usr/bin/pickora" --check-installation | tee "$work/check.log"
+  timeout 120 "$root$launcher" --check-installation | tee "$work/check.log"
 own="$home/.local/share/karvo-pickora"
 for file in 数据库/彩票数据.mdb 附属/about.txt 图片/back.bmp 帮助/html/index.html; do
   if [[ ! -s "$own/$file" ]]; then

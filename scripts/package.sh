@@ -7,7 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages
 build="$ROOT/build"
 configure "$build" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target pickora pickora_yansi program_icons
+cmake --build "$build" -j"$(nproc)" --target pickora pickora_yansi program_icons package_docs
 rm -f "$build"/karvo-pickora_*.deb
 (cd "$build" && cpack -G DEB >/dev/null) || {
   echo "package.sh: cpack failed; its log is in $build/_CPack_Packages/" >&2
