@@ -29,13 +29,13 @@ namespace pickora::ui {
 namespace {
 
 // Menu items and tool bar buttons the walk never uses: they open, close or end the program's
-// lottery or the program, leave it (web pages, help), write or replace the database, or start a
+// lottery or the program, leave it (web pages), write or replace the database, or start a
 // search; and the analysis menu, whose items are the tabs.
 const QSet<QString> kSkipped = {
-    u"mnuopen"_s,     u"mnuclose"_s,        u"mnuexit"_s,  u"mnubackup"_s,   u"mnurestore"_s,
-    u"mnuhelp"_s,     u"mnuhomepage"_s,     u"mnuqq"_s,    u"mnukarvoweb"_s, u"mnutiyuweb"_s,
-    u"mnufuliweb"_s,  u"mnushishicaiweb"_s, u"tlbopen"_s,  u"tlbdata"_s,     u"tlbyilou"_s,
-    u"tlbbiaozhun"_s, u"tlbbianwan"_s,      u"tlbyansi"_s, u"tlbexit"_s};
+    u"mnuopen"_s,         u"mnuclose"_s, u"mnuexit"_s,     u"mnubackup"_s,  u"mnurestore"_s,
+    u"mnuhomepage"_s,     u"mnuqq"_s,    u"mnukarvoweb"_s, u"mnutiyuweb"_s, u"mnufuliweb"_s,
+    u"mnushishicaiweb"_s, u"tlbopen"_s,  u"tlbdata"_s,     u"tlbyilou"_s,   u"tlbbiaozhun"_s,
+    u"tlbbianwan"_s,      u"tlbyansi"_s, u"tlbexit"_s};
 const QSet<QString> kSkippedMenus = {u"mnuanalysis"_s, u"mnuweb"_s};
 
 void settle()

@@ -23,7 +23,7 @@ inline constexpr QSize kSmallScreen{1024, 768};
 using WindowVisitor = std::function<void(const QString& name, QWidget* window)>;
 
 // Walks `main` (its store holding `lottery` in the database, no lottery open yet) through every
-// window. Menu items that leave the program (web links, help), write or replace the database
+// window. Menu items that leave the program (web links), write or replace the database
 // (backup, restore) or end it are skipped. Leaves the lottery open.
 void visitEveryWindow(Tfrmmain& main, const ProgramFolder& folder, const QString& lottery,
                       const WindowVisitor& visit);

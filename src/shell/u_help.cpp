@@ -163,6 +163,7 @@ void Tfrmhelp::fillContents()
         item->setData(0, kTargetRole, page.file);
         for (const HelpSection& section : page.sections) {
             auto* child = new QTreeWidgetItem(item, {section.title});
+            child->setToolTip(0, section.title); // long titles are cut at the list's edge
             child->setData(0, kTargetRole,
                            section.anchor.isEmpty() ? page.file
                                                     : page.file + u'#' + section.anchor);

@@ -230,8 +230,9 @@ TEST(HelpWindow, EveryWindowHasASection)
         if (w == &main && main.currentView())
             windows << main.currentView()->objectName();
     });
-    // Windows the walk does not reach: the quick draw, the help window itself.
-    windows << u"Tfrmdownload3"_s << u"Tfrmhelp"_s;
+    EXPECT_TRUE(windows.contains(u"Tfrmhelp"_s));
+    // The quick draw's window, which the walk does not reach.
+    windows << u"Tfrmdownload3"_s;
     windows.removeDuplicates();
     for (const QString& window : windows)
         EXPECT_FALSE(ui::helpSectionOf(window).isEmpty()) << window.toStdString() << " has no help";
