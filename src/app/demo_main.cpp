@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
     }
     const ProgramFolder folder(temporary.path());
     ui::startFileDialogsOutsideTheDemo();
-    ui::copyProgramFiles(ProgramFolder::ofExecutable(), folder);
+    seedProgramFiles(ProgramFolder::ofExecutable(), folder);
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         createDemoDatabase(folder.databaseFile());

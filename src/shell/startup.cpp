@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include "shell/installation_check.h"
 #include "shell/u_flash.h"
 #include "shell/u_main.h"
 #include "shell/web_addresses.h"
@@ -37,11 +38,11 @@ QTranslator* installChineseQtTexts(QApplication& app)
     return translator;
 }
 
-int runProgram(QApplication& app)
+int runProgram(QApplication& app, bool checkInstallation)
 {
     app.setApplicationName(dialogs::applicationTitle());
     installChineseQtTexts(app);
-    const ProgramFolder folder = ProgramFolder::ofExecutable();
+    const ProgramFolder folder = ProgramFolder::ofRunningProgram();
     {
         // The splash first: it closes itself after five seconds.
         Tfrmflash splash(folder);
@@ -73,6 +74,8 @@ int runProgram(QApplication& app)
         dialogs::warning(
             &main, u"“%1”中有不能用的内容，这些地址用默认值：\n"_s.arg(serviceSettingsFile(folder))
                        + settingsProblems.join(u'\n'));
+    if (checkInstallation)
+        scheduleInstallationCheck(main, folder);
     return app.exec();
 }
 

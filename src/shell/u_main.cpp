@@ -506,10 +506,13 @@ void Tfrmmain::tlbdataClick()
 
 void Tfrmmain::tlbyansiClick()
 {
+    // The demonstration program lies beside this one, also when the program folder is the
+    // user's own (an installed copy).
+    const ProgramFolder programs = ProgramFolder::ofExecutable();
 #ifdef Q_OS_WIN
-    const QString program = folder_.path(u"软件演示.exe"_s);
+    const QString program = programs.path(u"软件演示.exe"_s);
 #else
-    const QString program = folder_.path(u"软件演示"_s);
+    const QString program = programs.path(u"软件演示"_s);
 #endif
     if (!QProcess::startDetached(program, {}))
         dialogs::error(this, u"无法启动软件演示程序：%1"_s.arg(program));

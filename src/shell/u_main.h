@@ -32,6 +32,7 @@ namespace pickora::ui {
 class AdvertStrip;
 class BackgroundArea;
 
+class Tfrmhelp;
 class Tfrmsercanshu;
 
 class Tfrmmain : public QMainWindow, public TrendModeSwitch {
@@ -71,6 +72,10 @@ public:
     Tfrmsercanshu* searchSettings() const { return sercanshu_; }
     void tabmainChange();
     void selectTab(int index);
+    // The help window at a section ("filter.html#totalfilt"): "使用帮助" and F1 in any window
+    // (u_main_data.cpp). The window shown, if any.
+    void showHelp(const QString& section);
+    Tfrmhelp* helpWindow() const;
     void updateMenuState();
 
     // Registers the constructor of the view of a tab (later views register themselves here).
@@ -138,7 +143,9 @@ private:
     std::map<int, ViewFactory> viewFactories_;
     QPointer<QWidget> view_;
     QPointer<Tfrmindex> catalogue_;
-    QPointer<QWidget> about_; // the about window, kept across lottery closes
+    QPointer<QWidget> about_;      // the about window, kept across lottery closes
+    QPointer<Tfrmhelp> help_;      // the help window, kept across lottery closes
+    QPointer<Tfrmhelp> modalHelp_; // one over a modal dialog, which blocks the other
     std::map<QString, QAction*> menuItems_;
     std::set<QString> wiredItems_;
     std::map<QString, QToolButton*> toolButtons_;
