@@ -41,6 +41,7 @@ const std::pair<const char16_t*, const char16_t*> kSections[] = {
     {u"Tfrmqingmi", u"filter.html#qingmi"},
     {u"Tfrmganzhi", u"filter.html#ganzhi"},
     {u"Tfrmsibu", u"filter.html#sibu"},
+    {u"Tfrmhuice", u"filter.html#huice"},
     {u"Tfrmjuzheng", u"filter.html#juzheng"},
     {u"Tfrmallhei", u"exclude.html#allhei"},
     {u"Tfrmallcongma", u"exclude.html#allcongma"},
