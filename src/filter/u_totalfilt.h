@@ -41,6 +41,7 @@ public:
 
     void btnfiltClick();
     void btnsaveClick();
+    void btnbaocunClick();
     void btnloadClick();
     void btnprintClick();
     void btnclearClick();
@@ -69,6 +70,7 @@ private:
     bool tileSelected(int number) const;
     void updateSelectionCount();
     void showList(int blanks, int kept);
+    int keptCount() const;
     // Lets the window paint while a long loop runs, at most every few milliseconds.
 
     DrawStore& store_;
@@ -94,6 +96,8 @@ private:
     QLabel* lbljushu = nullptr;
     QProgressBar* pb = nullptr;
     QPushButton* btnsave = nullptr;
+    QPushButton* btnbaocun = nullptr;
+    QLabel* lbltishi = nullptr;
     QPushButton* btnclear = nullptr;
     QPushButton* btnfilt = nullptr;
     QPushButton* btnload = nullptr;

@@ -19,6 +19,7 @@
 #include "store/u_datamod.h"
 #include "store/u_public.h"
 #include "widgets/dialogs.h"
+#include "widgets/grid_actions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +42,7 @@ int runProgram(QApplication& app)
 {
     app.setApplicationName(dialogs::applicationTitle());
     installChineseQtTexts(app);
+    installGridActions(app);
     const ProgramFolder folder = ProgramFolder::ofExecutable();
     {
         // The splash first: it closes itself after five seconds.
