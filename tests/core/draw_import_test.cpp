@@ -144,8 +144,8 @@ TEST(DrawImport, ReadsTheCommonTableShapes)
         {"one ball per cell and a sum, no header", "26120104\t2026-12-01\t01\t02\t04\t06\t05\t18",
          "26120104", "01 02 04 06 05", ""},
         {"header-named CSV with BOM",
-         "\xEF\xBB\xBF期号,日期,号码1,号码2,号码3,号码4,号码5,和值\r\n"
-         "2026120101,2026-12-01,05,06,11,08,09,39\r\n",
+         "\xEF\xBB\xBF期号,日期,试机号,号码1,号码2,号码3,号码4,号码5,和值\r\n"
+         "2026120101,2026-12-01,7,05,06,11,08,09,39\r\n",
          "26120101", "05 06 11 08 09", ""},
         {"header-named CSV, extra columns before the balls",
          "期号,试机号,和值,跨度,第一位,第二位,第三位,第四位,第五位\n26120101,3,39,6,05,06,11,08,09",
@@ -153,8 +153,8 @@ TEST(DrawImport, ReadsTheCommonTableShapes)
         {"GBK CSV header with ratio columns after the balls",
          "\xC6\xDA\xBA\xC5,\xBF\xAA\xBD\xB1\xCA\xB1\xBC\xE4,\xD2\xBB,\xB6\xFE,\xC8\xFD,"
          "\xCB\xC4,\xCE\xE5,\xB4\xF3\xD0\xA1\xB1\xC8,\xC6\xE6\xC5\xBC\xB1\xC8\r\n"
-         "26120102,2026-12-01 09:10,11,10,01,02,03,2:3,3:2\r\n",
-         "26120102", "11 10 01 02 03", ""},
+         "26120104,2026-12-01 09:10,01,02,04,06,05,2:3,3:2\r\n",
+         "26120104", "01 02 04 06 05", ""},
         {"red balls, 012 route column",
          "期号\t红球1\t红球2\t红球3\t红球4\t红球5\t012路\n26120102\t01\t02\t03\t04\t05\t1:2:2",
          "26120102", "01 02 03 04 05", ""},

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "analysis/indicator_view_logic.h"
 #include "analysis/u_code.h"
 #include "shell/u_index.h"
 #include "support/child.h"
@@ -235,6 +236,8 @@ TEST(MainWindow, FirstStartNamesTheDownloadsAndTheImport)
     EXPECT_TRUE(hint->text().contains(u"“数据下载”"_s));
     EXPECT_TRUE(hint->text().contains(u"“导入开奖号码”"_s));
     EXPECT_LE(hint->geometry().right(), w.width());
+    // The hint of a lottery without draws names the import too.
+    EXPECT_TRUE(QString::fromUtf8(kNoDrawsHint).contains(u"“导入开奖号码”"_s));
 
     f.folder.addDraws(kGuangdong, test::TempProgramFolder::sampleDraws(5));
     openThroughCatalogue(w, kGuangdong, 0);
