@@ -52,6 +52,17 @@ struct FilterFixture : test::MainWindowFixture {
     std::unique_ptr<ui::Tfrmtotalfilt> window;
 };
 
+// The main window with a lottery of ten draws open, its menus enabled.
+struct MainWindowWithLottery : test::MainWindowFixture {
+    MainWindowWithLottery()
+    {
+        folder.addDraws(kGuangdong, test::TempProgramFolder::sampleDraws(10));
+        mainWindow();
+        openLottery(kGuangdong);
+        mainWindow().updateMenuState();
+    }
+};
+
 } // namespace
 
 TEST(TotalFilterWindow, RunsNarrowAndClearStartsAgain)
@@ -283,11 +294,8 @@ TEST(TotalFilterWindow, BigBaseTab)
 
 TEST(TotalFilterWindow, OpenedFromMenuAndToolBarAndForgottenAtClose)
 {
-    test::MainWindowFixture f;
-    f.folder.addDraws(kGuangdong, test::TempProgramFolder::sampleDraws(10));
+    MainWindowWithLottery f;
     ui::Tfrmmain& w = f.mainWindow();
-    f.openLottery(kGuangdong);
-    w.updateMenuState();
     w.toolButton(u"tlbala"_s)->click();
     QPointer<QWidget> first = w.toolWindows().find(u"Tfrmtotalfilt"_s);
     ASSERT_TRUE(first);
@@ -327,11 +335,8 @@ public:
 // Esc does what "关闭" does, Ctrl+S what "保存" does, Ctrl+P what "打印" does.
 TEST(TotalFilterWindow, KeysOfTheToolWindow)
 {
-    test::MainWindowFixture f;
-    f.folder.addDraws(kGuangdong, test::TempProgramFolder::sampleDraws(10));
+    MainWindowWithLottery f;
     ui::Tfrmmain& w = f.mainWindow();
-    f.openLottery(kGuangdong);
-    w.updateMenuState();
     w.menuItem(u"mnutotalfilt"_s)->trigger();
     QWidget* window = w.toolWindows().find(u"Tfrmtotalfilt"_s);
     ASSERT_NE(window, nullptr);
