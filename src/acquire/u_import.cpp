@@ -164,7 +164,8 @@ Tfrmimport::Tfrmimport(ProgramFolder folder, DrawStore* store, const QString& lo
     memtext->setObjectName(u"memtext"_s);
     memtext->setLineWrapMode(QPlainTextEdit::NoWrap);
     memtext->setPlaceholderText(
-        u"从网页表格、文本文件或本程序导出的文件中复制开奖号码，粘贴在这里。"_s);
+        u"从网页表格、文本文件或本程序导出的文件中复制开奖号码，粘贴在这里。"
+        "每个号码占一列的表格请连同表头行一起复制。"_s);
     lblpreview = new QLabel(u"导入前预览："_s, this);
     lblpreview->setObjectName(u"lblpreview"_s);
 
