@@ -164,7 +164,8 @@ Tfrmimport::Tfrmimport(ProgramFolder folder, DrawStore* store, const QString& lo
     memtext->setObjectName(u"memtext"_s);
     memtext->setLineWrapMode(QPlainTextEdit::NoWrap);
     memtext->setPlaceholderText(
-        u"从网页表格、文本文件或本程序导出的文件中复制开奖号码，粘贴在这里。"_s);
+        u"从网页表格、文本文件或本程序导出的文件中复制开奖号码，粘贴在这里。"
+        "每个号码占一列的表格请连同表头行一起复制。"_s);
     lblpreview = new QLabel(u"导入前预览："_s, this);
     lblpreview->setObjectName(u"lblpreview"_s);
 
@@ -203,21 +204,21 @@ Tfrmimport::Tfrmimport(ProgramFolder folder, DrawStore* store, const QString& lo
 
     placeControls();
 
-    // The open lottery's table, or one of the database's lotteries.
+    // Any of the database's lotteries; the open one (or the one the caller names) is chosen
+    // first, and with neither the player has to choose.
+    QString first = lottery;
+    if (store_ != nullptr && store_->lotteryOpen())
+        first = QString::fromStdString(store_->profile().name);
+    comcaipiao->setPlaceholderText(u"请选择彩票"_s);
     try {
         connection_.open(folder_.databaseFile());
-        if (store_ != nullptr && store_->lotteryOpen()) {
-            comcaipiao->addItem(QString::fromStdString(store_->profile().name));
-            comcaipiao->setEnabled(false);
-        } else {
-            for (const QString& table : connection_.tableNames())
-                if (table.endsWith(schema::kNumberTableSuffix))
-                    comcaipiao->addItem(table.chopped(schema::kNumberTableSuffix.size()));
-            comcaipiao->setCurrentIndex(std::max(0, comcaipiao->findText(lottery)));
-        }
+        for (const QString& table : connection_.tableNames())
+            if (table.endsWith(schema::kNumberTableSuffix))
+                comcaipiao->addItem(table.chopped(schema::kNumberTableSuffix.size()));
     } catch (const db::DbError& e) {
         dialogs::error(this, e.message());
     }
+    comcaipiao->setCurrentIndex(comcaipiao->findText(first));
     connect(comcaipiao, &QComboBox::currentIndexChanged, this, &Tfrmimport::comcaipiaoChange);
     loadStoredDraws();
     refreshPreview();
@@ -300,7 +301,7 @@ void Tfrmimport::refreshPreview()
                           .arg(plan.storedLines)
                           .arg(plan.conflictingLines)
                           .arg(plan.refusedLines));
-    btnimport->setEnabled(!plan.draws.empty() && !chosenLottery().isEmpty());
+    btnimport->setEnabled(!plan.draws.empty());
     model_->setPreview(std::move(text), std::move(plan));
 }
 
@@ -335,8 +336,13 @@ void Tfrmimport::btnimportClick()
     refreshPreview();
     const std::vector<DownloadedDraw>& draws = model_->plan().draws;
     const QString lottery = chosenLottery();
-    if (draws.empty() || lottery.isEmpty()) {
+    if (draws.empty()) {
         dialogs::information(this, u"没有新的开奖号码可以导入。"_s);
+        return;
+    }
+    if (lottery.isEmpty()) {
+        dialogs::warning(this, u"请先在“导入到”中选择导入哪一种彩票。"_s);
+        comcaipiao->setFocus();
         return;
     }
     try {
@@ -348,7 +354,7 @@ void Tfrmimport::btnimportClick()
     imported_ = static_cast<int>(draws.size());
     const std::size_t total = stored_.size() + draws.size();
     reloadOpenLottery();
-    QString message = u"成功导入 %1 期！"_s.arg(imported_);
+    QString message = u"成功导入 %1 期到“%2”！"_s.arg(imported_).arg(lottery);
     if (total > static_cast<std::size_t>(kRetainedDraws))
         message += u"\n号码表现在有 %1 期，打开彩票时只保留最新的 %2 期。"_s.arg(total).arg(
             kRetainedDraws);

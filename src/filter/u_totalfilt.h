@@ -47,6 +47,7 @@ public:
 
     void btnfiltClick();
     void btnsaveClick();
+    void btnbaocunClick();
     void btnloadClick();
     void btnprintClick();
     void btnclearClick();
@@ -77,6 +78,7 @@ private:
     bool tileSelected(int number) const;
     void updateSelectionCount();
     void showList(int blanks, int kept);
+    int keptCount() const;
     // Lets the window paint while a long loop runs, at most every few milliseconds.
 
     DrawStore& store_;
@@ -103,6 +105,8 @@ private:
     QLabel* lbljushu = nullptr;
     QProgressBar* pb = nullptr;
     QPushButton* btnsave = nullptr;
+    QPushButton* btnbaocun = nullptr;
+    QLabel* lbltishi = nullptr;
     QPushButton* btnclear = nullptr;
     QPushButton* btnfilt = nullptr;
     QPushButton* btnload = nullptr;

@@ -20,6 +20,7 @@
 #include "store/u_datamod.h"
 #include "store/u_public.h"
 #include "widgets/dialogs.h"
+#include "widgets/grid_actions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +43,7 @@ int runProgram(QApplication& app, bool checkInstallation)
 {
     app.setApplicationName(dialogs::applicationTitle());
     installChineseQtTexts(app);
+    installGridActions(app);
     const ProgramFolder folder = ProgramFolder::ofRunningProgram();
     {
         // The splash first: it closes itself after five seconds.

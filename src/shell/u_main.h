@@ -127,6 +127,8 @@ private:
     // The status bar's notes: the trend mode while it is "变幻走势", and the demo database.
     void updateTrendModeNote();
     void updateDemoNote();
+    // The first-start hint: shown while no lottery is open and the database holds no draw.
+    void updateStartHint();
     void placeTabStrip();
     void placeAdvertStrip();
     void showOpenedLottery(const QString& caption);
@@ -139,6 +141,8 @@ private:
     ToolWindows toolWindows_;
     Tfrmsercanshu* sercanshu_ = nullptr;
     int searchTransforms_ = 0;
+    // The trend grid's range preset (0: every draw), kept while the lottery is open.
+    int trendRange_ = 0;
     DownloadState downloads_;
     std::map<int, ViewFactory> viewFactories_;
     QPointer<QWidget> view_;
@@ -154,6 +158,7 @@ private:
     QToolBar* tlbmain = nullptr;
     QTabBar* tabmain = nullptr;
     AdvertStrip* pan = nullptr;
+    QLabel* lblstart = nullptr;
     QToolButton* tlbdata = nullptr;
     QToolButton* tlbexit = nullptr;
     QLabel* lblmode = nullptr;

@@ -477,8 +477,10 @@ TEST(InvestmentModeWindow, PrintsTheListAndTheSettingsPage)
     PdfPrinterDialogs printers(t.f.folder.folder().attachmentsFolder());
     t.trigger("mnucodeprint");
     t.trigger("mnusetprint");
-    EXPECT_TRUE(printers.messages.empty());
     ASSERT_EQ(printers.files.size(), 2U);
+    // Each print to a PDF file says where the file went.
+    EXPECT_EQ(printers.texts(), (QStringList{u"已打印到PDF文件：\n"_s + printers.files[0],
+                                             u"已打印到PDF文件：\n"_s + printers.files[1]}));
     for (const QString& file : printers.files) {
         QFile printed(file);
         ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
