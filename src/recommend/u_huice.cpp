@@ -447,8 +447,10 @@ void Tfrmhuice::btnexportClick()
     if (file.isEmpty())
         return;
     const std::string csv = benchCsv({shownTable(*pickModel_), shownTable(*filterModel_)});
+    // UTF-8 with a byte order mark, as every grid's CSV export, so spreadsheets show the Chinese.
     QString error;
-    if (!writeFileAtomically(file, encodeGbk(fromUtf8(csv)), &error)) {
+    if (!writeFileAtomically(file, QByteArray("\xEF\xBB\xBF") + QByteArray::fromStdString(csv),
+                             &error)) {
         dialogs::error(this, error);
         return;
     }

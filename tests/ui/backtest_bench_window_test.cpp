@@ -208,7 +208,9 @@ TEST(BacktestBenchWindow, ShortHistoriesAndTheExport)
     EXPECT_EQ(f.dialogs.texts().last(), u"成功保存！"_s);
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QStringList lines = decodeGbkOrUtf8(saved.readAll()).split(u"\r\n"_s);
+    const QByteArray bytes = saved.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")); // UTF-8 with a byte order mark
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(u"\r\n"_s);
     // The grid as shown: the headers on one line, then every row; a blank line, then the
     // filter grid's headers.
     ASSERT_GE(lines.size(), 12);
