@@ -175,6 +175,8 @@ QString outcomeLine(const QString& lottery, const UpdateOutcome& outcome)
         if (outcome.host.isEmpty())
             return u"%1：无法连接开奖服务（%2）"_s.arg(lottery, outcome.detail);
         return u"%1：无法连接开奖服务 %2（%3）"_s.arg(lottery, outcome.host, outcome.detail);
+    case UpdateOutcome::Kind::NoResponse:
+        return u"%1：开奖服务 %2 没有响应（%3）"_s.arg(lottery, outcome.host, outcome.detail);
     case UpdateOutcome::Kind::Unreadable:
         return u"%1：开奖服务 %2 返回的页面无法读取（%3）"_s.arg(lottery, outcome.host,
                                                                  outcome.detail);
@@ -227,6 +229,10 @@ QByteArray fetchUrl(QNetworkAccessManager& network, const QUrl& url, int timeout
     QTimer deadline;
     deadline.setSingleShot(true);
     bool timedOut = false;
+    // Whether the connection stood and the request went out: silence after it is no answer, not
+    // a failed connection.
+    bool sent = false;
+    QObject::connect(reply, &QNetworkReply::requestSent, reply, [&sent] { sent = true; });
     QObject::connect(&deadline, &QTimer::timeout, reply, [reply, &timedOut] {
         timedOut = true;
         reply->abort();
@@ -245,9 +251,15 @@ QByteArray fetchUrl(QNetworkAccessManager& network, const QUrl& url, int timeout
         throw DownloadError(
             DownloadError::Kind::Unreadable, host,
             u"回应超过 %1 MB，已经放弃（开奖页面通常只有几十 KB）"_s.arg(maxBytes / (1024 * 1024)));
-    if (timedOut)
+    const int seconds = (timeoutMs + 999) / 1000;
+    const bool silent = timedOut || error == QNetworkReply::OperationCanceledError;
+    if (sent && (silent || error == QNetworkReply::RemoteHostClosedError))
+        throw DownloadError(DownloadError::Kind::NoResponse, host,
+                            silent ? u"连接后 %1 秒内没有收到数据"_s.arg(seconds)
+                                   : u"连接后没有收到数据就断开了"_s);
+    if (silent)
         throw DownloadError(DownloadError::Kind::Unreachable, host,
-                            u"%1 秒内没有回应"_s.arg((timeoutMs + 999) / 1000));
+                            u"%1 秒内没有连上"_s.arg(seconds));
     // Codes below 200 are the connection's (and a proxy's); above, the service answered.
     if (error != QNetworkReply::NoError)
         throw DownloadError(error < QNetworkReply::ContentAccessDenied
@@ -294,9 +306,17 @@ UpdateOutcome LotteryUpdate::guarded(const ResultSource& source, Fetch fetch)
         outcome.added = written.added;
         outcome.alreadyStored = written.alreadyStored;
     } catch (const DownloadError& e) {
-        outcome.kind = e.kind() == DownloadError::Kind::Unreachable
-                           ? UpdateOutcome::Kind::Unreachable
-                           : UpdateOutcome::Kind::Unreadable;
+        switch (e.kind()) {
+        case DownloadError::Kind::Unreachable:
+            outcome.kind = UpdateOutcome::Kind::Unreachable;
+            break;
+        case DownloadError::Kind::NoResponse:
+            outcome.kind = UpdateOutcome::Kind::NoResponse;
+            break;
+        case DownloadError::Kind::Unreadable:
+            outcome.kind = UpdateOutcome::Kind::Unreadable;
+            break;
+        }
         outcome.host = e.host();
         outcome.detail = e.message();
     } catch (const db::DbError& e) {

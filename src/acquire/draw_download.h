@@ -60,6 +60,7 @@ class DownloadError {
 public:
     enum class Kind {
         Unreachable, // no connection to the service (no address, refused, not found, timed out)
+        NoResponse,  // connected and asked, but the service sent nothing in time
         Unreadable   // the service answered, but not with something the reader can use
     };
     DownloadError(Kind kind, QString host, QString message)
@@ -109,7 +110,7 @@ QString updatingTitle(const QString& lottery);
 
 // How one lottery's update ended.
 struct UpdateOutcome {
-    enum class Kind { Added, Unreachable, Unreadable, NotStored };
+    enum class Kind { Added, Unreachable, NoResponse, Unreadable, NotStored };
     Kind kind = Kind::Added;
     int added = 0;             // draws appended
     QStringList alreadyStored; // new when read, but stored meanwhile by another window or copy

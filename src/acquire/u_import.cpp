@@ -228,7 +228,8 @@ Tfrmimport::Tfrmimport(ProgramFolder folder, DrawStore* store, const QString& lo
     memtext->setObjectName(u"memtext"_s);
     memtext->setLineWrapMode(QPlainTextEdit::NoWrap);
     memtext->setPlaceholderText(
-        u"从网页表格、文本文件或本程序导出的文件中复制开奖号码，粘贴在这里。"_s);
+        u"从网页表格、文本文件或本程序导出的文件中复制开奖号码，粘贴在这里。"
+        "每个号码占一列的表格请连同表头行一起复制。"_s);
     lblpreview = new QLabel(u"导入前预览："_s, this);
     lblpreview->setObjectName(u"lblpreview"_s);
 
@@ -272,21 +273,21 @@ Tfrmimport::Tfrmimport(ProgramFolder folder, DrawStore* store, const QString& lo
 
     placeControls();
 
-    // The open lottery's table, or one of the database's lotteries.
+    // Any of the database's lotteries; the open one (or the one the caller names) is chosen
+    // first, and with neither the player has to choose.
+    QString first = lottery;
+    if (store_ != nullptr && store_->lotteryOpen())
+        first = QString::fromStdString(store_->profile().name);
+    comcaipiao->setPlaceholderText(u"请选择彩票"_s);
     try {
         connection_.open(folder_.databaseFile());
-        if (store_ != nullptr && store_->lotteryOpen()) {
-            comcaipiao->addItem(QString::fromStdString(store_->profile().name));
-            comcaipiao->setEnabled(false);
-        } else {
-            for (const QString& table : connection_.tableNames())
-                if (table.endsWith(schema::kNumberTableSuffix))
-                    comcaipiao->addItem(table.chopped(schema::kNumberTableSuffix.size()));
-            comcaipiao->setCurrentIndex(std::max(0, comcaipiao->findText(lottery)));
-        }
+        for (const QString& table : connection_.tableNames())
+            if (table.endsWith(schema::kNumberTableSuffix))
+                comcaipiao->addItem(table.chopped(schema::kNumberTableSuffix.size()));
     } catch (const db::DbError& e) {
         dialogs::error(this, e.message());
     }
+    comcaipiao->setCurrentIndex(comcaipiao->findText(first));
     connect(comcaipiao, &QComboBox::currentIndexChanged, this, &Tfrmimport::comcaipiaoChange);
     loadStoredDraws();
     refreshPreview();
@@ -390,7 +391,7 @@ void Tfrmimport::refreshPreview()
                           .arg(plan.storedLines)
                           .arg(plan.conflictingLines)
                           .arg(plan.refusedLines));
-    btnimport->setEnabled(!plan.draws.empty() && !chosenLottery().isEmpty());
+    btnimport->setEnabled(!plan.draws.empty());
     model_->setPreview(std::move(preview.text), std::move(preview.plan));
 }
 
@@ -447,8 +448,13 @@ void Tfrmimport::btnimportClick()
     refreshPreview();
     const std::vector<DownloadedDraw>& draws = model_->plan().draws;
     const QString lottery = chosenLottery();
-    if (draws.empty() || lottery.isEmpty()) {
+    if (draws.empty()) {
         dialogs::information(this, u"没有新的开奖号码可以导入。"_s);
+        return;
+    }
+    if (lottery.isEmpty()) {
+        dialogs::warning(this, u"请先在“导入到”中选择导入哪一种彩票。"_s);
+        comcaipiao->setFocus();
         return;
     }
     AppendResult written;
@@ -464,7 +470,7 @@ void Tfrmimport::btnimportClick()
     // Another window or copy of the program may have written some of them since the preview.
     const QString meanwhile = u"%1 期已有（预览之后由其他窗口或程序写入），没有重复写入。"_s.arg(
         written.alreadyStored.size());
-    QString message = imported_ > 0 ? u"成功导入 %1 期！"_s.arg(imported_)
+    QString message = imported_ > 0 ? u"成功导入 %1 期到“%2”！"_s.arg(imported_).arg(lottery)
                                     : u"没有导入新的开奖号码："_s + meanwhile;
     if (imported_ > 0 && !written.alreadyStored.isEmpty())
         message += u"\n另有 "_s + meanwhile;

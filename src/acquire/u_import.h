@@ -62,8 +62,9 @@ private:
 class Tfrmimport : public QDialog {
     Q_OBJECT
 public:
-    // With a lottery open in `store`, the import goes into its table and reloads it; otherwise
-    // the player chooses one of the database's lotteries (`lottery` chosen first, if given).
+    // The player chooses which of the database's lotteries the import goes into: the one open in
+    // `store` is chosen first (its store is reloaded after the import), else `lottery` if given,
+    // else none, and "导入" asks for a choice.
     Tfrmimport(ProgramFolder folder, DrawStore* store, const QString& lottery = {},
                QWidget* parent = nullptr);
     ~Tfrmimport() override;

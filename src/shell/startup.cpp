@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include "shell/installation_check.h"
 #include "shell/u_flash.h"
 #include "shell/u_main.h"
 #include "shell/web_addresses.h"
@@ -21,6 +22,7 @@
 #include "store/u_datamod.h"
 #include "store/u_public.h"
 #include "widgets/dialogs.h"
+#include "widgets/grid_actions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,11 +41,12 @@ QTranslator* installChineseQtTexts(QApplication& app)
     return translator;
 }
 
-int runProgram(QApplication& app)
+int runProgram(QApplication& app, bool checkInstallation)
 {
     app.setApplicationName(dialogs::applicationTitle());
     installChineseQtTexts(app);
-    const ProgramFolder folder = ProgramFolder::ofExecutable();
+    installGridActions(app);
+    const ProgramFolder folder = ProgramFolder::ofRunningProgram();
     ProgramLock lock(folder);
     if (lock.tryLock() == ProgramLock::Result::OtherCopy) {
         dialogs::error(nullptr, secondCopyText(folder));
@@ -83,6 +86,8 @@ int runProgram(QApplication& app)
         dialogs::warning(
             &main, u"“%1”中有不能用的内容，这些地址用默认值：\n"_s.arg(serviceSettingsFile(folder))
                        + settingsProblems.join(u'\n'));
+    if (checkInstallation)
+        scheduleInstallationCheck(main, folder);
     return app.exec();
 }
 

@@ -111,4 +111,13 @@ bool readWholeFile(const QString& path, QByteArray* bytes, QString* error)
     return true;
 }
 
+bool readTextFile(const QString& path, std::string* text, QString* error)
+{
+    QByteArray bytes;
+    if (!readWholeFile(path, &bytes, error))
+        return false;
+    *text = decodeGbkOrUtf8(bytes).toStdString();
+    return true;
+}
+
 } // namespace pickora

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string>
+
 namespace pickora {
 
 QByteArray encodeGbk(const QString& text);
@@ -29,5 +31,8 @@ inline constexpr char16_t kSaveInfix[] = u".pickora-save-";
 int removeStaleTemporaries(const QString& folder, const QString& infix);
 // Reads a whole file; on failure returns false and a message for the player.
 bool readWholeFile(const QString& path, QByteArray* bytes, QString* error);
+// Reads a whole text file (GBK or UTF-8) as UTF-8 for the pure-logic readers; on failure returns
+// false and a message for the player.
+bool readTextFile(const QString& path, std::string* text, QString* error);
 
 } // namespace pickora

@@ -4,12 +4,16 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include "widgets/grid_actions.h"
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // Every grid copies and exports, as in the program.
+    pickora::ui::installGridActions(app);
     // Tests talk only to servers of their own on 127.0.0.1, never through a proxy.
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     testing::InitGoogleTest(&argc, argv);

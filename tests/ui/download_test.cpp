@@ -299,7 +299,7 @@ TEST(Download, AllLotteriesWalkTheSourcesInOrderAndAFailingSourceLeavesItsTableA
     EXPECT_TRUE(lines[0].contains(u"Not Found"_s, Qt::CaseInsensitive)) << lines[0].toStdString();
 }
 
-TEST(Download, RefusedConnectionsAndAStalledServerEndInTimeWithTheWindowPainting)
+TEST(Download, RefusedConnectionsAndASilentServerEndInTimeWithTheWindowPainting)
 {
     DownloadFixture f;
     f.folder.addDraws(kGuangdong, {{"10061101", {1, 2, 3, 4, 5}}});
@@ -352,10 +352,11 @@ TEST(Download, RefusedConnectionsAndAStalledServerEndInTimeWithTheWindowPainting
     EXPECT_GT(paintsAfter, paintsBefore);
     EXPECT_EQ(f.server.requestedPaths(), QStringList{listPath(u"23"_s, 0)});
     EXPECT_EQ(storedIssues(f.folder, kGuangdong), QStringList{u"10061101"_s});
-    EXPECT_EQ(reportLines(f.dialogs),
-              (QStringList{u"广东体彩11选5：无法连接开奖服务 127.0.0.1:%1（1 秒内没有回应）"_s.arg(
-                               f.server.baseUrl().port()),
-                           kPointToImport, kDone}));
+    EXPECT_EQ(
+        reportLines(f.dialogs),
+        (QStringList{u"广东体彩11选5：开奖服务 127.0.0.1:%1 没有响应（连接后 1 秒内没有收到数据）"_s
+                         .arg(f.server.baseUrl().port()),
+                     kPointToImport, kDone}));
 }
 
 TEST(Download, UnknownLotteryFetchesNothingAndStillFinishes)

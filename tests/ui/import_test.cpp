@@ -167,7 +167,7 @@ TEST(Import, IntoAnEmptyTableThenExportGivesTheSameDrawsAndASecondImportAddsNoth
         window->findChild<QPushButton*>(u"btnimport"_s)->click();
         EXPECT_EQ(window->importedCount(), 3);
         EXPECT_EQ(window->result(), QDialog::Accepted);
-        EXPECT_EQ(f.dialogs.texts(), QStringList{u"成功导入 3 期！"_s});
+        EXPECT_EQ(f.dialogs.texts(), QStringList{u"成功导入 3 期到“山东体彩11选5”！"_s});
     }
     // Written in issue order, dates from the lines or from the issue.
     EXPECT_EQ(tableRows(f.folder, kShandong),
@@ -297,33 +297,69 @@ TEST(Import, MenuItemImportsIntoTheOpenLotteryAndReloadsIt)
 
     m.openLottery(kGuangdong);
     ASSERT_EQ(m.store->history().count(), 1);
-    bool onlyTheOpenLottery = false;
+    bool theOpenLotteryChosen = false;
     test::whenModal([&](QWidget* modal) {
         auto* box = modal->findChild<QComboBox*>(u"comcaipiao"_s);
-        onlyTheOpenLottery =
-            box->count() == 1 && box->currentText() == kGuangdong && !box->isEnabled();
+        theOpenLotteryChosen =
+            box->count() == 4 && box->currentText() == kGuangdong && box->isEnabled();
         auto* window = qobject_cast<ui::Tfrmimport*>(modal);
         ASSERT_NE(window, nullptr);
         ImportFixture::paste(*window, u"24061202 01 05 07 09 11\n24061203 03 08 01 11 06"_s);
         modal->findChild<QPushButton*>(u"btnimport"_s)->click();
     });
     item->trigger();
-    EXPECT_TRUE(onlyTheOpenLottery);
+    EXPECT_TRUE(theOpenLotteryChosen);
     EXPECT_TRUE(m.store->lotteryOpen());
     EXPECT_EQ(m.store->history().count(), 3);
     EXPECT_EQ(m.store->history().draws.back().issue, 24061203);
 
-    // With no lottery open, any lottery of the catalogue can be chosen.
+    // With no lottery open, any lottery of the catalogue can be chosen and none is at first.
     w.mnucloseClick();
     QStringList choices;
+    QString chosenFirst = u"?"_s;
     test::whenModal([&](QWidget* modal) {
         auto* box = modal->findChild<QComboBox*>(u"comcaipiao"_s);
         for (int i = 0; i < box->count(); ++i)
             choices << box->itemText(i);
+        chosenFirst = box->currentText();
         modal->findChild<QPushButton*>(u"btnclose"_s)->click();
     });
     item->trigger();
     EXPECT_EQ(choices, schema::defaultLotteries());
+    EXPECT_EQ(chosenFirst, QString());
+}
+
+// Without a lottery chosen "导入" asks for one and writes nothing; once chosen, the draws go to
+// that lottery and the message names it.
+TEST(Import, WritesOnlyToTheLotteryThePlayerChoseAndNamesIt)
+{
+    ImportFixture f;
+    auto window = f.open(QString());
+    auto* box = window->findChild<QComboBox*>(u"comcaipiao"_s);
+    EXPECT_EQ(box->currentIndex(), -1);
+    EXPECT_EQ(window->chosenLottery(), QString());
+    ImportFixture::paste(*window, u"24061203 03 08 01 11 06"_s);
+    auto* btnimport = window->findChild<QPushButton*>(u"btnimport"_s);
+    ASSERT_TRUE(btnimport->isEnabled());
+    btnimport->click();
+    ASSERT_EQ(f.dialogs.messages.size(), 1U);
+    EXPECT_EQ(f.dialogs.messages[0].kind, ui::MessageKind::Warning);
+    EXPECT_EQ(f.dialogs.messages[0].text, u"请先在“导入到”中选择导入哪一种彩票。"_s);
+    EXPECT_EQ(window->importedCount(), 0);
+    for (const QString& lottery : schema::defaultLotteries())
+        EXPECT_EQ(f.folder.rowCount(schema::numberTable(lottery)), lottery == kGuangdong ? 2 : 0);
+
+    // Choosing the lottery compares with its stored draws: into 广东 one line is already there.
+    box->setCurrentIndex(box->findText(kGuangdong));
+    ImportFixture::paste(*window, u"24061201 05 11 02 08 01\n24061203 03 08 01 11 06"_s);
+    EXPECT_EQ(window->preview().plan().storedLines, 1);
+    box->setCurrentIndex(box->findText(kShandong));
+    EXPECT_EQ(window->preview().plan().newLines, 2);
+    f.dialogs.messages.clear();
+    btnimport->click();
+    EXPECT_EQ(f.dialogs.texts(), QStringList{u"成功导入 2 期到“山东体彩11选5”！"_s});
+    EXPECT_EQ(f.folder.rowCount(schema::numberTable(kShandong)), 2);
+    EXPECT_EQ(f.folder.rowCount(schema::numberTable(kGuangdong)), 2);
 }
 
 TEST(Import, DrawEditorButtonImportsIntoTheSelectedLotteryAndShowsTheRows)
