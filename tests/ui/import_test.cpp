@@ -404,10 +404,12 @@ TEST(Import, TwoWindowsImportingTheSameLinesStoreEachIssueOnceAndTheSecondSaysAl
     second->findChild<QPushButton*>(u"btnimport"_s)->click();
     EXPECT_EQ(first->importedCount(), 2);
     EXPECT_EQ(second->importedCount(), 1);
-    EXPECT_EQ(f.dialogs.texts(),
-              (QStringList{u"成功导入 2 期！"_s,
-                           u"成功导入 1 期！\n另有 2 期已有（预览之后由其他窗口或程序写入），"
-                           "没有重复写入。"_s}));
+    EXPECT_EQ(
+        f.dialogs.texts(),
+        (QStringList{
+            u"成功导入 2 期到“广东体彩11选5”！"_s,
+            u"成功导入 1 期到“广东体彩11选5”！\n另有 2 期已有（预览之后由其他窗口或程序写入），"
+            "没有重复写入。"_s}));
     EXPECT_EQ(tableRows(f.folder, kGuangdong),
               (QStringList{u"24061201 5 11 2 8 1 2024-06-12"_s, u"24061202 1 5 7 9 11 2024-06-12"_s,
                            u"24061203 3 8 1 11 6 2024-06-12"_s, u"24061204 1 2 3 4 5 2024-06-12"_s,
