@@ -4,14 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
-#include <QString>
-#include <QTemporaryDir>
-#include <QVariantList>
-
 #include <memory>
 #include <string>
 
+#include "bench_lottery.h"
 #include "recommend/four_step.h"
 #include "recommend/interval_rebound.h"
 #include "recommend/intimate_numbers.h"
@@ -20,81 +16,13 @@
 #include "recommend/u_qingmi.h"
 #include "recommend/u_sep.h"
 #include "recommend/u_sibu.h"
-#include "store/db_engine.h"
-#include "store/demo_draws.h"
 #include "store/draw_history.h"
-#include "store/lottery_schema.h"
-#include "store/random_source.h"
-#include "store/store_error.h"
-#include "store/u_datamod.h"
 #include "store/u_public.h"
 
-using namespace Qt::StringLiterals;
 using namespace pickora;
+using pickora::bench::openLottery;
 
 namespace {
-
-const QString kLottery = u"广东体彩11选5"_s;
-
-// A database of its own holding exactly the retained draws, written once.
-QString databaseFile()
-{
-    static QTemporaryDir folder;
-    static QString file;
-    if (!file.isEmpty() || !folder.isValid())
-        return file;
-    const QString path = folder.filePath(u"recommend.mdb"_s);
-    createDatabaseIfMissing(path);
-    db::DbConnection connection(u"bench-recommend"_s);
-    connection.open(path);
-    connection.beginTransaction();
-    const QString insert =
-        u"INSERT INTO %1 (%2, \"1\", \"2\", \"3\", \"4\", \"5\", %3) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?)"_s.arg(db::quoteIdentifier(schema::numberTable(kLottery)),
-                                             db::quoteIdentifier(schema::kIssueColumn),
-                                             db::quoteIdentifier(schema::kDateColumn));
-    for (const StoredDraw& draw : makeDemoDraws(kRetainedDraws, 84, {2026, 12, 9}, 13)) {
-        QVariantList values{QString::fromStdString(draw.issueText)};
-        for (const int n : draw.numbers)
-            values.append(n);
-        values.append(QString::fromStdString(dateOfIssue(draw.issueText)));
-        connection.exec(insert, values);
-    }
-    connection.commit();
-    file = path;
-    return file;
-}
-
-// The lottery opened as the catalogue opens it; closed when the benchmark ends.
-struct OpenLottery {
-    explicit OpenLottery(const QString& file) : datamod(file), store(datamod, random)
-    {
-        store.openLottery({.name = kLottery.toStdString()});
-    }
-    Tdatamod datamod;
-    ClockSeededRandom random;
-    DrawStore store;
-};
-
-std::unique_ptr<OpenLottery> openLottery(benchmark::State& state)
-{
-    try {
-        const QString file = databaseFile();
-        if (file.isEmpty()) {
-            state.SkipWithError("cannot write the database");
-            return nullptr;
-        }
-        auto open = std::make_unique<OpenLottery>(file);
-        if (open->store.history().count() != kRetainedDraws) {
-            state.SkipWithError("the lottery does not hold the retained draws");
-            return nullptr;
-        }
-        return open;
-    } catch (const StoreError& error) {
-        state.SkipWithError(error.what());
-    }
-    return nullptr;
-}
 
 // The back-test of each method alone: argument 0 the method, argument 1 the default (0) or
 // the slowest (1) settings.

@@ -8,8 +8,9 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Debian 12 packages: the compiler and build tools, Qt 6 (Widgets, Sql with its SQLite driver,
 # Charts; the offscreen and xcb platform plugins are in libqt6gui6), libjpeg for the splash
 # picture, SQLite's own library for backup and restore, chmcmd (in fp-utils) for the help book,
-# the test and benchmark libraries, a Chinese font, and Xvfb for running the program without a
-# desktop.
+# the test and benchmark libraries, a Chinese font, Xvfb for running the program without a
+# desktop, and the tools that build and check the Debian package (dpkg-shlibdeps in dpkg-dev,
+# lintian, desktop-file-validate, appstreamcli).
 PICKORA_PACKAGES=(
   cmake g++ make ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev libqt6svg6
@@ -18,6 +19,7 @@ PICKORA_PACKAGES=(
   libjpeg-dev libsqlite3-dev fp-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei xvfb xauth
+  dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing_packages() {
@@ -47,8 +49,8 @@ ensure_packages() {
     </dev/null
 }
 
-# configure_and_build <builddir> [extra cmake arguments...]
-configure_and_build() {
+# configure <builddir> [extra cmake arguments...]
+configure() {
   local dir="$1"
   shift
   export CCACHE_DIR="${CCACHE_DIR:-${HOME:-/root}/.cache/ccache}"
@@ -59,5 +61,10 @@ configure_and_build() {
     args+=(-DPICKORA_WERROR=ON)
   fi
   cmake "${args[@]}" "$@"
-  cmake --build "$dir" -j"$(nproc)"
+}
+
+# configure_and_build <builddir> [extra cmake arguments...]
+configure_and_build() {
+  configure "$@"
+  cmake --build "$1" -j"$(nproc)"
 }

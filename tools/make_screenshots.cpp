@@ -73,7 +73,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     const ProgramFolder folder(temporary.path());
-    ui::copyProgramFiles(ProgramFolder(arguments[1]), folder);
+    seedProgramFiles(ProgramFolder(arguments[1]), folder);
     try {
         createDemoDatabase(folder.databaseFile());
     } catch (const db::DbError& e) {

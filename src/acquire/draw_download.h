@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -29,6 +30,9 @@ namespace pickora::ui {
 // (`web::resultsPageServer()`, `web::resultsFeedServer()`); tests point them at a local server.
 struct DownloadState {
     static constexpr int kRequestTimeoutMs = 15000;
+    // A list page or feed is a few tens of kilobytes; an answer beyond this is abandoned, so a
+    // hostile or broken server can fill neither the memory nor "号码.txt".
+    static constexpr qint64 kMaxAnswerBytes = 4 * 1024 * 1024;
 
     QUrl pageServer; // the list pages
     QUrl feedServer; // the newest-results feed
@@ -37,6 +41,7 @@ struct DownloadState {
     QUrl defaultFeedServer;
     std::function<QDate()> today; // empty: the system clock
     int timeoutMs = kRequestTimeoutMs;
+    qint64 maxAnswerBytes = kMaxAnswerBytes;
     // Set after the first list-page download of the run: the quick download then reads the feed.
     bool firstDownloadDone = false;
 
@@ -55,6 +60,7 @@ class DownloadError {
 public:
     enum class Kind {
         Unreachable, // no connection to the service (no address, refused, not found, timed out)
+        NoResponse,  // connected and asked, but the service sent nothing in time
         Unreadable   // the service answered, but not with something the reader can use
     };
     DownloadError(Kind kind, QString host, QString message)
@@ -73,27 +79,44 @@ private:
 
 // A GET of `url` that follows redirects and gives up after `timeoutMs`. It waits in a local event
 // loop, so windows keep painting meanwhile. Throws DownloadError on any failure (no address,
-// refused, timed out, an error status).
-QByteArray fetchUrl(QNetworkAccessManager& network, const QUrl& url, int timeoutMs);
+// refused, timed out, an error status, an answer longer than `maxBytes`).
+QByteArray fetchUrl(QNetworkAccessManager& network, const QUrl& url, int timeoutMs,
+                    qint64 maxBytes = DownloadState::kMaxAnswerBytes);
 
 // A service path ("/lottery/draw/list/23?d=...") under a server address, which may have a path
 // of its own ("https://mirror.example/11x5/").
 QUrl serviceUrl(const QUrl& server, const QString& path);
 
-// Appends draws to a number table in one transaction: all of them or none. Throws db::DbError.
-void appendDraws(const db::DbConnection& connection, const QString& table,
-                 const std::vector<DownloadedDraw>& draws);
+struct AppendResult {
+    int added = 0;
+    QStringList alreadyStored; // issues another window or copy stored since they were read
+};
+
+// Appends the draws whose issues the table does not hold, in one write transaction taken at once
+// (BEGIN IMMEDIATE): the stored issues are read again inside it, so a list made before another
+// window or copy of the program wrote can never store an issue twice. All of them or none.
+// Throws db::DbError.
+AppendResult appendDraws(const db::DbConnection& connection, const QString& table,
+                         const std::vector<DownloadedDraw>& draws);
+
+// The newest issue of a number table that can be a draw (see issueDateProblem): a stored row
+// with an impossible or future issue would otherwise hold back every later download. 0 when
+// there is none.
+std::int64_t lastStoredIssue(const db::DbConnection& connection, const QString& table,
+                             const QDate& today);
 
 // "正在更新" + lottery + "。。。"
 QString updatingTitle(const QString& lottery);
 
 // How one lottery's update ended.
 struct UpdateOutcome {
-    enum class Kind { Added, Unreachable, Unreadable, NotStored };
+    enum class Kind { Added, Unreachable, NoResponse, Unreadable, NotStored };
     Kind kind = Kind::Added;
-    int added = 0;  // draws appended
-    QString host;   // the service, when it failed
-    QString detail; // the error's own text
+    int added = 0;             // draws appended
+    QStringList alreadyStored; // new when read, but stored meanwhile by another window or copy
+    QStringList refused;       // why draws were not stored: impossible or future issues
+    QString host;              // the service, when it failed
+    QString detail;            // the error's own text
 
     bool succeeded() const { return kind == Kind::Added; }
 };

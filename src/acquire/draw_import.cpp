@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
 
+#include "acquire/table_header.h"
 #include "store/draw_history.h"
 
 namespace pickora {
+
+using importchars::Kind;
+using importchars::Unit;
 
 namespace {
 
@@ -14,175 +17,6 @@ constexpr int kHighestNumber = 11;
 constexpr std::size_t kNumbersPerDraw = kStoredNumbers;
 // Runs of this many digits or more are issues (or a yyyymmdd date); shorter ones are numbers.
 constexpr std::size_t kLongRun = 7;
-
-// What a character of a line is to the reader.
-enum class Kind {
-    Digit,
-    Blank, // blanks, commas, "，", "、", quotes and other punctuation
-    Cell,  // tab or "|": ends a cell of a copied table
-    Dash,  // "-", "/", ".": inside a date
-    Slash,
-    Dot,
-    Colon, // ":" or "："
-    Year,  // "年", "月", "日"
-    Month,
-    Day,
-    Word // letters and other characters: a header or a weekday
-};
-
-struct Unit {
-    Kind kind;
-    char digit; // '0'..'9' for a digit (full-width digits too)
-};
-
-// --- characters --------------------------------------------------------------------------
-
-struct WideChar {
-    const char* utf8;
-    const char* gbk;
-    Kind kind;
-    char digit;
-};
-
-// The characters beyond ASCII the reader knows; every other one is a word character.
-constexpr WideChar kWideChars[] = {
-    {"\xEF\xBC\x8C", "\xA3\xAC", Kind::Blank, 0}, // ，
-    {"\xE3\x80\x81", "\xA1\xA2", Kind::Blank, 0}, // 、
-    {"\xE3\x80\x80", "\xA1\xA1", Kind::Blank, 0}, // full-width blank
-    {"\xEF\xBC\x9B", "\xA3\xBB", Kind::Blank, 0}, // ；
-    {"\xEF\xBC\x88", "\xA3\xA8", Kind::Blank, 0}, // （
-    {"\xEF\xBC\x89", "\xA3\xA9", Kind::Blank, 0}, // ）
-    {"\xE7\xAC\xAC", "\xB5\xDA", Kind::Blank, 0}, // 第 (第24061201期)
-    {"\xE6\x9C\x9F", "\xC6\xDA", Kind::Blank, 0}, // 期
-    {"\xEF\xBC\x9A", "\xA3\xBA", Kind::Colon, 0}, // ：
-    {"\xE5\xB9\xB4", "\xC4\xEA", Kind::Year, 0},  // 年
-    {"\xE6\x9C\x88", "\xD4\xC2", Kind::Month, 0}, // 月
-    {"\xE6\x97\xA5", "\xC8\xD5", Kind::Day, 0},   // 日
-};
-
-Kind asciiKind(char c)
-{
-    if (c >= '0' && c <= '9')
-        return Kind::Digit;
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-        return Kind::Word;
-    switch (c) {
-    case '\t':
-    case '|':
-        return Kind::Cell;
-    case '-':
-        return Kind::Dash;
-    case '/':
-        return Kind::Slash;
-    case '.':
-        return Kind::Dot;
-    case ':':
-        return Kind::Colon;
-    default:
-        return Kind::Blank;
-    }
-}
-
-// The length of the UTF-8 sequence at `text[i]`, or 0 when it is not well formed.
-std::size_t utf8Length(std::string_view text, std::size_t i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0;
-        else if (lead == 0xED)
-            high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        else if (lead == 0xF4)
-            high = 0x8F;
-    } else
-        return 0;
-    if (i + length > text.size())
-        return 0;
-    if (byte(i + 1) < low || byte(i + 1) > high)
-        return 0;
-    for (std::size_t k = 2; k < length; ++k)
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF)
-            return 0;
-    return length;
-}
-
-bool isUtf8(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = utf8Length(text, i);
-        if (length == 0)
-            return false;
-        i += length;
-    }
-    return true;
-}
-
-// The length of the GBK character at `text[i]`: two bytes for a lead byte followed by a trail
-// byte, otherwise one.
-std::size_t gbkLength(std::string_view text, std::size_t i)
-{
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead >= 0x81 && lead <= 0xFE && i + 1 < text.size()) {
-        const auto trail = static_cast<unsigned char>(text[i + 1]);
-        if (trail >= 0x40 && trail <= 0xFE && trail != 0x7F)
-            return 2;
-    }
-    return 1;
-}
-
-Unit wideUnit(std::string_view character, TextEncoding encoding)
-{
-    for (const WideChar& w : kWideChars)
-        if (character == (encoding == TextEncoding::Utf8 ? w.utf8 : w.gbk))
-            return {w.kind, w.digit};
-    // Full-width digits ０..９.
-    if (encoding == TextEncoding::Utf8 && character.size() == 3
-        && character.substr(0, 2) == "\xEF\xBC" && static_cast<unsigned char>(character[2]) >= 0x90
-        && static_cast<unsigned char>(character[2]) <= 0x99)
-        return {Kind::Digit,
-                static_cast<char>('0' + (static_cast<unsigned char>(character[2]) - 0x90))};
-    if (encoding == TextEncoding::Gbk && character.size() == 2
-        && static_cast<unsigned char>(character[0]) == 0xA3
-        && static_cast<unsigned char>(character[1]) >= 0xB0
-        && static_cast<unsigned char>(character[1]) <= 0xB9)
-        return {Kind::Digit,
-                static_cast<char>('0' + (static_cast<unsigned char>(character[1]) - 0xB0))};
-    return {Kind::Word, 0};
-}
-
-std::vector<Unit> unitsOf(std::string_view line, TextEncoding encoding)
-{
-    std::vector<Unit> units;
-    units.reserve(line.size());
-    for (std::size_t i = 0; i < line.size();) {
-        if (static_cast<unsigned char>(line[i]) < 0x80) {
-            const Kind kind = asciiKind(line[i]);
-            units.push_back({kind, kind == Kind::Digit ? line[i] : char(0)});
-            ++i;
-            continue;
-        }
-        std::size_t length =
-            encoding == TextEncoding::Utf8 ? utf8Length(line, i) : gbkLength(line, i);
-        if (length == 0)
-            length = 1;
-        units.push_back(wideUnit(line.substr(i, length), encoding));
-        i += length;
-    }
-    return units;
-}
 
 // --- dates and times ---------------------------------------------------------------------
 
@@ -221,7 +55,7 @@ std::string digitRun(const std::vector<Unit>& units, std::size_t i)
 {
     std::string run;
     while (i < units.size() && units[i].kind == Kind::Digit)
-        run += units[i++].digit;
+        run += units[i++].ch;
     return run;
 }
 
@@ -233,7 +67,7 @@ bool startsRun(const std::vector<Unit>& units, std::size_t i)
 void blankOut(std::vector<Unit>& units, std::size_t from, std::size_t to)
 {
     for (std::size_t k = from; k < to; ++k)
-        units[k] = {Kind::Blank, 0};
+        units[k] = {Kind::Blank, ' '};
 }
 
 // Finds yyyy-mm-dd, yyyy/mm/dd, yyyy.mm.dd and yyyy年m月d日 dates, blanks them out and returns
@@ -316,8 +150,116 @@ std::string compactDate(std::string_view digits)
 
 struct Run {
     std::string digits;
-    int cell; // how many cell marks (tab, "|") stand before it
+    int column;     // the table column it stands in
+    std::size_t at; // its first unit
+
+    bool isLong() const { return digits.size() >= kLongRun; }
 };
+
+std::string shown(std::string_view digits)
+{
+    return digits.size() > 20 ? std::string(digits.substr(0, 20)) + "…" : std::string(digits);
+}
+
+// Five numbers of 1..11, none twice, written into `numbers`; else the first fault.
+Problem checkDraw(const std::vector<std::string>& digits, std::array<int, kStoredNumbers>& numbers)
+{
+    unsigned seen = 0;
+    for (std::size_t i = 0; i < digits.size() && i < kNumbersPerDraw; ++i) {
+        const int value = digits[i].size() <= 3 ? valueOf(digits[i]) : 0;
+        if (value < 1 || value > kHighestNumber)
+            return "号码 " + shown(digits[i]) + " 不在 01..11 之间";
+        if ((seen >> value) & 1U)
+            return "号码 " + twoDigits(value) + " 重复";
+        seen |= 1U << value;
+        numbers[i] = value;
+    }
+    return {};
+}
+
+const char* const kAmbiguous = "分不清哪 5 个数是开奖号码，请连同表头行一起导入";
+
+// Five numbers, or the refusal their line gets.
+struct DrawChoice {
+    std::vector<std::string> numbers;
+    Problem problem;
+};
+
+bool isDraw(const std::vector<std::string>& digits)
+{
+    std::array<int, kStoredNumbers> numbers{};
+    return digits.size() == kNumbersPerDraw && !checkDraw(digits, numbers);
+}
+
+// Without a header: of a copied table line, the one cell holding a draw; else the numbers after
+// the issue (before it when none follow), of which the first five are the draw when no other
+// five in a row overlapping them or standing before them could be one.
+DrawChoice drawWithoutHeader(const std::vector<Run>& runs, std::size_t issueAt)
+{
+    std::map<int, std::vector<std::string>> byColumn;
+    for (const Run& run : runs)
+        if (!run.isLong())
+            byColumn[run.column].push_back(run.digits);
+    if (byColumn.size() > 1) {
+        std::vector<const std::vector<std::string>*> holders;
+        std::vector<const std::vector<std::string>*> draws;
+        for (const auto& [column, digits] : byColumn)
+            if (digits.size() == kNumbersPerDraw) {
+                holders.push_back(&digits);
+                if (isDraw(digits))
+                    draws.push_back(&digits);
+            }
+        if (draws.size() > 1)
+            return {{}, kAmbiguous};
+        if (draws.size() == 1)
+            return {*draws.front(), {}};
+        if (holders.size() == 1)
+            return {*holders.front(), {}};
+    }
+    std::vector<std::string> after;
+    std::vector<std::string> before;
+    for (const Run& run : runs)
+        if (!run.isLong())
+            (run.at > issueAt ? after : before).push_back(run.digits);
+    std::vector<std::string>& numbers = after.empty() ? before : after;
+    if (numbers.size() <= kNumbersPerDraw)
+        return {numbers, {}};
+    const auto window = [&](std::size_t from) {
+        return std::vector<std::string>(numbers.begin() + static_cast<std::ptrdiff_t>(from),
+                                        numbers.begin()
+                                            + static_cast<std::ptrdiff_t>(from + kNumbersPerDraw));
+    };
+    const bool firstIsDraw = isDraw(window(0));
+    const std::size_t lastStart = numbers.size() - kNumbersPerDraw;
+    const std::size_t reach = firstIsDraw ? std::min(lastStart, kNumbersPerDraw - 1) : lastStart;
+    for (std::size_t from = 1; from <= reach; ++from)
+        if (isDraw(window(from)))
+            return {{}, kAmbiguous};
+    return {window(0), {}};
+}
+
+// With a header: the columns it names.
+DrawChoice drawOfColumns(const std::vector<Run>& runs, const TableColumns& table)
+{
+    DrawChoice choice;
+    if (!table.ballByBall()) {
+        for (const Run& run : runs)
+            if (run.column == table.drawColumn)
+                choice.numbers.push_back(run.digits);
+        return choice;
+    }
+    for (int ball = 0; ball < kStoredNumbers; ++ball) {
+        const std::size_t b = static_cast<std::size_t>(ball);
+        std::vector<std::string> inColumn;
+        for (const Run& run : runs)
+            if (run.column == table.balls[b])
+                inColumn.push_back(run.digits);
+        if (inColumn.size() != 1)
+            return {{}, "“" + table.ballNames[b] + "”列应是一个号码"};
+        choice.numbers.push_back(inColumn.front());
+    }
+    return choice;
+}
 
 ImportedLine refusal(std::string reason, std::string issue = {})
 {
@@ -327,17 +269,17 @@ ImportedLine refusal(std::string reason, std::string issue = {})
     return line;
 }
 
-std::string shown(std::string_view digits)
-{
-    return digits.size() > 20 ? std::string(digits.substr(0, 20)) + "…" : std::string(digits);
-}
-
 } // namespace
 
 std::string normalisedIssue(std::string_view digits)
 {
     std::string issue;
     switch (digits.size()) {
+    case 5:
+    case 6:
+        // An issue of the year 2000 written as an integer, as the history export writes it.
+        issue = std::string(8 - digits.size(), '0') + std::string(digits);
+        break;
     case 7:
         issue = "0" + std::string(digits);
         break;
@@ -370,33 +312,67 @@ std::string normalisedIssue(std::string_view digits)
     return issue;
 }
 
-ImportedLine readDrawLine(std::string_view text, TextEncoding encoding, bool& handled)
+ImportedLine readDrawLine(std::string_view text, TextEncoding encoding, bool& handled,
+                          const TableColumns* header)
 {
     handled = false;
-    std::vector<Unit> units = unitsOf(text, encoding);
+    std::vector<Unit> units = importchars::unitsOf(text, encoding);
+    // The header's columns hold when the line has as many; else the line is read on its own.
+    std::vector<int> columns;
+    const TableColumns* table = nullptr;
+    if (header != nullptr) {
+        columns = columnsOf(units, header->mark);
+        if (usedColumns(units, columns) == header->columnCount)
+            table = header;
+    }
+    if (table == nullptr)
+        columns = columnsOf(units, ColumnMark::Cell);
     std::string date = takeDates(units);
     const bool lineHasDate = !date.empty();
     dropTimes(units);
 
-    std::vector<Run> longRuns;
-    std::vector<Run> shortRuns;
+    std::vector<Run> runs;
     bool words = false;
-    int cell = 0;
     for (std::size_t i = 0; i < units.size(); ++i) {
         words = words || units[i].kind == Kind::Word;
-        if (units[i].kind == Kind::Cell)
-            ++cell;
-        if (!startsRun(units, i))
-            continue;
-        Run run{digitRun(units, i), cell};
-        (run.digits.size() >= kLongRun ? longRuns : shortRuns).push_back(std::move(run));
+        if (startsRun(units, i))
+            runs.push_back({digitRun(units, i), columns[i], i});
+    }
+    // The runs that may hold the issue: under a header, those of its issue column, or else
+    // those outside the ball columns.
+    const auto mayBeIssue = [&](const Run& run) {
+        if (!run.isLong())
+            return false;
+        if (table == nullptr)
+            return true;
+        if (table->issueColumn >= 0)
+            return run.column == table->issueColumn;
+        return run.column != table->drawColumn
+               && std::find(table->balls.begin(), table->balls.end(), run.column)
+                      == table->balls.end();
+    };
+    std::vector<Run> longRuns;
+    for (const Run& run : runs)
+        if (mayBeIssue(run))
+            longRuns.push_back(run);
+    const bool anyShortRun =
+        std::any_of(runs.begin(), runs.end(), [](const Run& run) { return !run.isLong(); });
+
+    // The history export writes a year-2000 issue as an integer of 5 or 6 digits ("61204").
+    // It stands first on the line and is not one of the numbers.
+    if (longRuns.empty() && !runs.empty() && runs.front().digits.size() >= 5
+        && !normalisedIssue(runs.front().digits).empty()) {
+        longRuns.push_back(runs.front());
+        runs.erase(runs.begin());
     }
 
     // The issue: the one long run, or of two long runs the one that is an issue while the other
     // is a yyyymmdd date (the pairing whose date is the issue's own preferred).
     std::string issue;
+    std::size_t issueAt = 0;
     if (longRuns.size() == 1) {
         issue = normalisedIssue(longRuns[0].digits);
+        issueAt = longRuns[0].at;
         if (issue.empty()) {
             handled = true;
             return refusal("期号 " + shown(longRuns[0].digits) + " 的形式不对（应为yymmddnn）");
@@ -404,7 +380,8 @@ ImportedLine readDrawLine(std::string_view text, TextEncoding encoding, bool& ha
     } else if (longRuns.size() == 2 && !lineHasDate) {
         std::string fallbackIssue;
         std::string fallbackDate;
-        for (int first = 0; first < 2 && issue.empty(); ++first) {
+        std::size_t fallbackAt = 0;
+        for (std::size_t first = 0; first < 2 && issue.empty(); ++first) {
             const std::string candidate = normalisedIssue(longRuns[first].digits);
             const std::string day = compactDate(longRuns[1 - first].digits);
             if (candidate.empty() || day.empty())
@@ -412,14 +389,17 @@ ImportedLine readDrawLine(std::string_view text, TextEncoding encoding, bool& ha
             if (day == dateOfIssue(candidate)) {
                 issue = candidate;
                 date = day;
+                issueAt = longRuns[first].at;
             } else if (fallbackIssue.empty()) {
                 fallbackIssue = candidate;
                 fallbackDate = day;
+                fallbackAt = longRuns[first].at;
             }
         }
         if (issue.empty()) {
             issue = fallbackIssue;
             date = fallbackDate;
+            issueAt = fallbackAt;
         }
         if (issue.empty()) {
             handled = true;
@@ -432,66 +412,70 @@ ImportedLine readDrawLine(std::string_view text, TextEncoding encoding, bool& ha
 
     if (issue.empty()) {
         // No issue: a line without digits, or with words and no date, is a header.
-        if ((shortRuns.empty() && !lineHasDate) || (words && !lineHasDate))
+        if ((!anyShortRun && !lineHasDate) || (words && !lineHasDate))
             return {};
         handled = true;
         return refusal("没有期号");
     }
     handled = true;
 
-    // The numbers: every short run; on a copied table line with more, the one cell holding five.
-    std::vector<std::string> numbers;
-    for (const Run& run : shortRuns)
-        numbers.push_back(run.digits);
-    if (numbers.size() > kNumbersPerDraw && cell > 0) {
-        for (int c = 0; c <= cell; ++c) {
-            std::vector<std::string> inCell;
-            for (const Run& run : shortRuns)
-                if (run.cell == c)
-                    inCell.push_back(run.digits);
-            if (inCell.size() == kNumbersPerDraw) {
-                numbers = std::move(inCell);
-                break;
-            }
-        }
-    }
-    if (numbers.size() != kNumbersPerDraw)
-        return refusal("号码有 " + std::to_string(numbers.size()) + " 个，应为 5 个", issue);
-
+    // The numbers: the header's columns, or the five the line shows on its own.
+    const DrawChoice choice =
+        table != nullptr ? drawOfColumns(runs, *table) : drawWithoutHeader(runs, issueAt);
+    if (choice.problem)
+        return refusal(*choice.problem, issue);
+    if (choice.numbers.size() != kNumbersPerDraw)
+        return refusal("号码有 " + std::to_string(choice.numbers.size()) + " 个，应为 5 个", issue);
     ImportedLine line;
     line.issue = issue;
-    unsigned seen = 0;
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        const std::string& digits = numbers[i];
-        const int value = digits.size() <= 3 ? valueOf(digits) : 0;
-        if (value < 1 || value > kHighestNumber)
-            return refusal("号码 " + shown(digits) + " 不在 01..11 之间", issue);
-        if ((seen >> value) & 1U)
-            return refusal("号码 " + twoDigits(value) + " 重复", issue);
-        seen |= 1U << value;
-        line.numbers[i] = value;
-    }
+    if (Problem problem = checkDraw(choice.numbers, line.numbers))
+        return refusal(*problem, issue);
     line.date = date.empty() ? dateOfIssue(issue) : date;
     return line;
 }
 
-ImportText readDrawText(std::string_view bytes)
+ImportText readDrawText(std::string_view bytes) { return readDrawText(bytes, {}); }
+
+ImportText readDrawText(std::string_view bytes,
+                        const std::function<void(std::size_t bytesRead)>& progress)
 {
+    constexpr int kProgressEveryLines = 4096;
     ImportText result;
     std::size_t start = 0;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         start = 3;
-    result.encoding = isUtf8(bytes.substr(start)) ? TextEncoding::Utf8 : TextEncoding::Gbk;
+    result.encoding =
+        importchars::isUtf8(bytes.substr(start)) ? TextEncoding::Utf8 : TextEncoding::Gbk;
+    // Room for every line that may hold a draw, so the list is not copied as it grows.
+    std::size_t withDigits = 0;
+    bool digitSeen = false;
+    for (std::size_t k = start; k < bytes.size(); ++k) {
+        digitSeen = digitSeen || (bytes[k] >= '0' && bytes[k] <= '9');
+        if (bytes[k] == '\n' || bytes[k] == '\r' || k + 1 == bytes.size()) {
+            withDigits += digitSeen ? 1 : 0;
+            digitSeen = false;
+        }
+    }
+    result.lines.reserve(withDigits);
     int lineNumber = 0;
+    // The last header naming ball columns; the lines under it are read by its columns.
+    std::optional<TableColumns> header;
     std::size_t i = start;
     while (i < bytes.size()) {
         std::size_t end = i;
         while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
             ++end;
         ++lineNumber;
+        if (progress && lineNumber % kProgressEveryLines == 0)
+            progress(i);
         bool handled = false;
-        ImportedLine line = readDrawLine(bytes.substr(i, end - i), result.encoding, handled);
-        if (handled) {
+        const std::string_view text = bytes.substr(i, end - i);
+        ImportedLine line =
+            readDrawLine(text, result.encoding, handled, header ? &*header : nullptr);
+        if (!handled) {
+            if (std::optional<TableColumns> named = readTableHeader(text, result.encoding))
+                header = std::move(named);
+        } else {
             line.lineNumber = lineNumber;
             line.offset = i;
             line.length = end - i;
@@ -516,30 +500,55 @@ std::string numbersText(const std::array<int, kStoredNumbers>& numbers)
     return text;
 }
 
-ImportPlan planImport(const ImportText& text, const StoredNumbers& stored)
+ImportPlan planImport(const ImportText& text, const StoredNumbers& stored,
+                      std::optional<CalendarDate> today)
 {
     ImportPlan plan;
     const std::size_t count = text.lines.size();
     plan.statuses.assign(count, ImportStatus::Refused);
     plan.notes.assign(count, {});
 
-    // The numbers each issue has in the text; an issue given two ways conflicts on every line.
-    std::map<std::int64_t, std::array<int, kStoredNumbers>> inText;
-    std::set<std::int64_t> givenTwoWays;
-    for (const ImportedLine& line : text.lines) {
-        if (line.refused())
-            continue;
-        const std::int64_t issue = *issueValue(line.issue);
-        const auto [it, inserted] = inText.emplace(issue, line.numbers);
-        if (!inserted && it->second != line.numbers)
-            givenTwoWays.insert(issue);
+    // The lines of each issue, found by sorting the read lines by issue and line: the first line
+    // of an issue is the one written, and an issue given two ways conflicts on every line. (A
+    // sorted list takes a fraction of the memory of a map over millions of lines.)
+    struct Given {
+        std::int64_t issue;
+        std::array<int, kStoredNumbers> numbers;
+        std::uint32_t line;
+    };
+    std::vector<Given> given;
+    given.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        if (!text.lines[i].refused())
+            given.push_back({*issueValue(text.lines[i].issue), text.lines[i].numbers,
+                             static_cast<std::uint32_t>(i)});
+    std::sort(given.begin(), given.end(), [](const Given& a, const Given& b) {
+        return a.issue != b.issue ? a.issue < b.issue : a.line < b.line;
+    });
+    std::vector<bool> firstOfIssue(count, false);
+    std::vector<bool> givenTwoWays(count, false);
+    std::size_t issues = 0;
+    for (std::size_t a = 0, b = 0; a < given.size(); a = b) {
+        bool differ = false;
+        for (b = a; b < given.size() && given[b].issue == given[a].issue; ++b)
+            differ = differ || given[b].numbers != given[a].numbers;
+        firstOfIssue[given[a].line] = true;
+        ++issues;
+        for (std::size_t k = a; differ && k < b; ++k)
+            givenTwoWays[given[k].line] = true;
     }
+    given = {};
+    plan.draws.reserve(issues);
 
-    std::set<std::int64_t> written;
     for (std::size_t i = 0; i < count; ++i) {
         const ImportedLine& line = text.lines[i];
         if (line.refused()) {
             plan.notes[i] = *line.reason;
+            ++plan.refusedLines;
+            continue;
+        }
+        if (const Problem future = today ? issueDateProblem(line.issue, *today) : std::nullopt) {
+            plan.notes[i] = *future;
             ++plan.refusedLines;
             continue;
         }
@@ -556,13 +565,13 @@ ImportPlan planImport(const ImportText& text, const StoredNumbers& stored)
             }
             continue;
         }
-        if (givenTwoWays.count(issue) != 0) {
+        if (givenTwoWays[i]) {
             plan.statuses[i] = ImportStatus::Conflicting;
             plan.notes[i] = "文本中同一期号的号码不同";
             ++plan.conflictingLines;
             continue;
         }
-        if (!written.insert(issue).second) {
+        if (!firstOfIssue[i]) {
             // The text repeats a draw it gives already: it is written once.
             plan.statuses[i] = ImportStatus::Stored;
             plan.notes[i] = "文本中已有这一期";

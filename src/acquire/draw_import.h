@@ -2,25 +2,30 @@
 // Reading draws from text a player pastes or opens: results pages copied from a browser, CSV
 // files, the draw editor's own export, lines typed by hand. Each line gives an issue (all
 // digits), five numbers 1..11 and maybe a date, separated by any mix of blanks, tabs, commas,
-// "-", "|", "，" or "、". Header and blank lines are passed over; every other line is read or
-// refused with its reason. Then each read draw is compared with the stored ones: new, already
-// stored, or conflicting.
+// "-", "|", "，" or "、". A header line naming the ball columns ("号码1".., "开奖号码") tells
+// where the draw stands in the lines under it; other header lines and blank lines are passed
+// over; every other line is read or refused with its reason. Then each read draw is compared with
+// the stored ones: new, already stored, or conflicting.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "acquire/downloaded_draws.h"
+#include "acquire/import_characters.h"
 #include "store/draw_types.h"
+#include "store/issue_date.h"
 #include "store/problem.h"
 
 namespace pickora {
 
-enum class TextEncoding { Utf8, Gbk };
+struct TableColumns;
 
 // One line that holds a draw or was refused.
 struct ImportedLine {
@@ -41,15 +46,23 @@ struct ImportText {
 };
 
 // Reads a whole text: UTF-8 (with or without a byte order mark) or GBK, lines ending in CR LF,
-// LF or CR.
+// LF or CR. A header line naming the ball columns holds for the lines under it.
 ImportText readDrawText(std::string_view bytes);
+// The same, telling `progress` every few thousand lines how many bytes have been read.
+ImportText readDrawText(std::string_view bytes,
+                        const std::function<void(std::size_t bytesRead)>& progress);
 
 // Reads one line (already without its line end) of the given encoding. `handled` is false for a
-// blank or header line, which the reader passes over.
-ImportedLine readDrawLine(std::string_view line, TextEncoding encoding, bool& handled);
+// blank or header line, which the reader passes over. Under a header naming the ball columns
+// (when the line has its number of columns) the draw is read from those columns. Otherwise the
+// draw is the five numbers of the one table cell holding a draw, or the first five numbers after
+// the issue (dates, times and weekdays passed over) with the rest passed over; a line where
+// another five in a row could be the draw as well is refused as ambiguous, never guessed.
+ImportedLine readDrawLine(std::string_view line, TextEncoding encoding, bool& handled,
+                          const TableColumns* header = nullptr);
 
-// The normalised issue of a run of digits: 8 digits yymmddnn as they are; 7 digits (a year
-// 2000-2009 issue written as an integer) with its leading zero back; 10 digits 20yymmddnn
+// The normalised issue of a run of digits: 8 digits yymmddnn as they are; 5 to 7 digits (a year
+// 2000-2009 issue written as an integer) with its leading zeros back; 10 digits 20yymmddnn
 // without the century; 9 or 11 digits with a three-digit draw number below 100 shortened to two.
 // The date part must be a real day and the draw number at least 01. Empty when not an issue.
 std::string normalisedIssue(std::string_view digits);
@@ -72,7 +85,9 @@ using StoredNumbers = std::map<std::int64_t, std::array<int, kStoredNumbers>>;
 // New: an issue not stored (written once even when the text repeats it); already stored: the
 // same issue with the same numbers in the same order; conflicting: the same issue with other
 // numbers, stored or on another line of the text (such lines are never written).
-ImportPlan planImport(const ImportText& text, const StoredNumbers& stored);
+// With `today`, a line whose issue lies after tomorrow is refused too (see issueDateProblem).
+ImportPlan planImport(const ImportText& text, const StoredNumbers& stored,
+                      std::optional<CalendarDate> today = std::nullopt);
 
 // "05 11 02 08 01"
 std::string numbersText(const std::array<int, kStoredNumbers>& numbers);

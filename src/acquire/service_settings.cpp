@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view kPagesKey = "pages";
 constexpr std::string_view kFeedKey = "feed";
+// Longer addresses are no service addresses (and browsers refuse them too).
+constexpr std::size_t kLongestAddress = 2000;
 
 bool isAsciiAlnum(char c)
 {
@@ -59,6 +61,20 @@ Problem hostProblem(std::string_view host)
     return {};
 }
 
+// The text of an IPv6 address in brackets: hex groups and colons (an IPv4 tail allowed), with
+// at most one "::".
+Problem ipv6Problem(std::string_view text)
+{
+    const bool wellFormed =
+        !text.empty() && text.find(':') != std::string_view::npos && text.find(":::") == text.npos
+        && text.find("::") == text.rfind("::") && std::all_of(text.begin(), text.end(), [](char c) {
+               return std::isxdigit(static_cast<unsigned char>(c)) != 0 || c == ':' || c == '.';
+           });
+    if (!wellFormed)
+        return "IPv6 地址的形式不对";
+    return {};
+}
+
 } // namespace
 
 Problem addressProblem(std::string_view address)
@@ -66,6 +82,8 @@ Problem addressProblem(std::string_view address)
     address = trimmed(address);
     if (address.empty())
         return "地址是空的";
+    if (address.size() > kLongestAddress)
+        return "地址太长（超过 " + std::to_string(kLongestAddress) + " 个字符）";
     for (const char c : address)
         if (static_cast<unsigned char>(c) <= ' ' || static_cast<unsigned char>(c) >= 0x7F)
             return "地址中有空格或不能用的字符";
@@ -79,6 +97,17 @@ Problem addressProblem(std::string_view address)
     std::string_view authority = rest.substr(0, slash);
     if (authority.find('@') != std::string_view::npos)
         return "地址不能带用户名";
+    // An IPv6 address stands in brackets: "[::1]" or "[2001:db8::1]:8080".
+    std::string_view literal;
+    if (authority.starts_with('[')) {
+        const std::size_t close = authority.find(']');
+        if (close == std::string_view::npos)
+            return "IPv6 地址少了“]”";
+        literal = authority.substr(1, close - 1);
+        authority.remove_prefix(close + 1);
+        if (!authority.empty() && authority.front() != ':')
+            return "IPv6 地址的“]”后面只能是端口号";
+    }
     const std::size_t colon = authority.find(':');
     if (colon != std::string_view::npos) {
         const std::string_view port = authority.substr(colon + 1);
@@ -87,6 +116,8 @@ Problem addressProblem(std::string_view address)
             return "端口号要在 1..65535 之间";
         authority = authority.substr(0, colon);
     }
+    if (literal.data() != nullptr)
+        return ipv6Problem(literal);
     return hostProblem(authority);
 }
 

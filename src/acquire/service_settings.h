@@ -19,8 +19,9 @@ struct ServiceAddresses {
 };
 
 // Why an address cannot serve as a results service (UTF-8), or nothing when it can: it must be
-// "http://" or "https://", a host name or IPv4 address, an optional port 1..65535 and an
-// optional path, with no blanks, query or fragment.
+// "http://" or "https://", a host name, an IPv4 address or an IPv6 address in brackets, an
+// optional port 1..65535 and an optional path, with no blanks, query or fragment, at most 2,000
+// characters in all.
 Problem addressProblem(std::string_view address);
 
 // The address without surrounding blanks, scheme and host in lower case, ending with "/".

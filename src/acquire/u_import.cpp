@@ -4,23 +4,33 @@
 #include <QClipboard>
 #include <QColor>
 #include <QComboBox>
+#include <QDate>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
 
 #include "acquire/draw_download.h"
+#include "acquire/import_file_size.h"
 #include "store/draw_history.h"
 #include "store/lottery_schema.h"
 #include "store/text_files.h"
 #include "store/u_public.h"
 #include "widgets/dialogs.h"
+#include "widgets/long_loop.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +40,60 @@ namespace {
 
 // The preview follows the text this long after the last key press.
 constexpr int kPreviewDelayMs = 200;
+// Texts from this size on are read on a worker thread, with the progress bar shown.
+constexpr qsizetype kBackgroundPreviewBytes = 256 * 1024;
+// Of a longer file the memo shows about this much, whole lines.
+constexpr qsizetype kShownFileChars = 512 * 1024;
+
+CalendarDate todayDate()
+{
+    const QDate today = QDate::currentDate();
+    return {today.year(), today.month(), today.day()};
+}
+
+struct Preview {
+    ImportText text;
+    ImportPlan plan;
+};
+
+// Reads and plans `bytes` on a worker thread (a copy of the stored draws goes with it), keeping
+// `window` responsive and `progress` (0..1000) moving meanwhile. Nothing when the window went
+// away before the end.
+std::optional<Preview> previewInBackground(QWidget* window, QProgressBar* progress,
+                                           const QByteArray& bytes, StoredNumbers stored)
+{
+    std::atomic<std::size_t> read{0};
+    std::atomic<bool> finished{false};
+    Preview preview;
+    std::thread worker([&] {
+        preview.text = readDrawText(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+            [&](std::size_t done) { read = done; });
+        read = static_cast<std::size_t>(bytes.size());
+        preview.plan = planImport(preview.text, stored, todayDate());
+        finished = true;
+    });
+    bool alive = true;
+    {
+        LongLoop loop(window, {}, true);
+        progress->setValue(0);
+        progress->show();
+        while (!finished) {
+            progress->setValue(
+                static_cast<int>(read * 1000 / static_cast<std::size_t>(bytes.size())));
+            if (!loop.pumpNow() && !loop.windowAlive()) {
+                alive = false;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        }
+    }
+    worker.join();
+    if (!alive)
+        return std::nullopt;
+    progress->hide();
+    return preview;
+}
 
 QString fromUtf8(const std::string& text)
 {
@@ -164,7 +228,8 @@ Tfrmimport::Tfrmimport(ProgramFolder folder, DrawStore* store, const QString& lo
     memtext->setObjectName(u"memtext"_s);
     memtext->setLineWrapMode(QPlainTextEdit::NoWrap);
     memtext->setPlaceholderText(
-        u"从网页表格、文本文件或本程序导出的文件中复制开奖号码，粘贴在这里。"_s);
+        u"从网页表格、文本文件或本程序导出的文件中复制开奖号码，粘贴在这里。"
+        "每个号码占一列的表格请连同表头行一起复制。"_s);
     lblpreview = new QLabel(u"导入前预览："_s, this);
     lblpreview->setObjectName(u"lblpreview"_s);
 
@@ -183,6 +248,11 @@ Tfrmimport::Tfrmimport(ProgramFolder folder, DrawStore* store, const QString& lo
 
     lblcount = new QLabel(this);
     lblcount->setObjectName(u"lblcount"_s);
+    pbpreview = new QProgressBar(this);
+    pbpreview->setObjectName(u"pbpreview"_s);
+    pbpreview->setRange(0, 1000);
+    pbpreview->setFormat(u"正在读取 %p%"_s);
+    pbpreview->hide();
     btnimport = new QPushButton(u"导入"_s, this);
     btnimport->setObjectName(u"btnimport"_s);
     btnimport->setEnabled(false);
@@ -203,21 +273,21 @@ Tfrmimport::Tfrmimport(ProgramFolder folder, DrawStore* store, const QString& lo
 
     placeControls();
 
-    // The open lottery's table, or one of the database's lotteries.
+    // Any of the database's lotteries; the open one (or the one the caller names) is chosen
+    // first, and with neither the player has to choose.
+    QString first = lottery;
+    if (store_ != nullptr && store_->lotteryOpen())
+        first = QString::fromStdString(store_->profile().name);
+    comcaipiao->setPlaceholderText(u"请选择彩票"_s);
     try {
         connection_.open(folder_.databaseFile());
-        if (store_ != nullptr && store_->lotteryOpen()) {
-            comcaipiao->addItem(QString::fromStdString(store_->profile().name));
-            comcaipiao->setEnabled(false);
-        } else {
-            for (const QString& table : connection_.tableNames())
-                if (table.endsWith(schema::kNumberTableSuffix))
-                    comcaipiao->addItem(table.chopped(schema::kNumberTableSuffix.size()));
-            comcaipiao->setCurrentIndex(std::max(0, comcaipiao->findText(lottery)));
-        }
+        for (const QString& table : connection_.tableNames())
+            if (table.endsWith(schema::kNumberTableSuffix))
+                comcaipiao->addItem(table.chopped(schema::kNumberTableSuffix.size()));
     } catch (const db::DbError& e) {
         dialogs::error(this, e.message());
     }
+    comcaipiao->setCurrentIndex(comcaipiao->findText(first));
     connect(comcaipiao, &QComboBox::currentIndexChanged, this, &Tfrmimport::comcaipiaoChange);
     loadStoredDraws();
     refreshPreview();
@@ -235,6 +305,7 @@ void Tfrmimport::placeControls()
     top->addWidget(btnfile);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(lblcount, 1);
+    bottom->addWidget(pbpreview);
     bottom->addWidget(btnimport);
     bottom->addWidget(btnclose);
     auto* layout = new QVBoxLayout(this);
@@ -292,20 +363,42 @@ void Tfrmimport::memtextChange() { previewTimer_->start(); }
 void Tfrmimport::refreshPreview()
 {
     previewTimer_->stop();
-    const QByteArray bytes = memtext->toPlainText().toUtf8();
-    ImportText text =
-        readDrawText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    ImportPlan plan = planImport(text, stored_);
+    // The events processed while a long text is read may ask for another preview: the text is
+    // read again when this one ends.
+    if (previewing_) {
+        previewTimer_->start();
+        return;
+    }
+    const QByteArray bytes = wholeText_.isEmpty() ? memtext->toPlainText().toUtf8() : wholeText_;
+    // The old preview goes first: a long text's lines and plan are not held twice.
+    model_->setPreview({}, {});
+    Preview preview;
+    if (bytes.size() < kBackgroundPreviewBytes) {
+        preview.text = readDrawText(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        preview.plan = planImport(preview.text, stored_, todayDate());
+    } else {
+        QPointer<Tfrmimport> self(this);
+        previewing_ = true;
+        std::optional<Preview> read = previewInBackground(this, pbpreview, bytes, stored_);
+        if (self.isNull() || !read)
+            return;
+        previewing_ = false;
+        preview = std::move(*read);
+    }
+    const ImportPlan& plan = preview.plan;
     lblcount->setText(u"新增 %1 期，已有 %2 期，冲突 %3 行，不导入 %4 行"_s.arg(plan.newLines)
                           .arg(plan.storedLines)
                           .arg(plan.conflictingLines)
                           .arg(plan.refusedLines));
-    btnimport->setEnabled(!plan.draws.empty() && !chosenLottery().isEmpty());
-    model_->setPreview(std::move(text), std::move(plan));
+    btnimport->setEnabled(!plan.draws.empty());
+    model_->setPreview(std::move(preview.text), std::move(preview.plan));
 }
 
 void Tfrmimport::btnpasteClick()
 {
+    wholeText_.clear();
+    memtext->setReadOnly(false);
     memtext->setPlainText(QApplication::clipboard()->text());
     refreshPreview();
 }
@@ -320,13 +413,33 @@ void Tfrmimport::btnfileClick()
     const QString file = dialogs::openFile(this, options);
     if (file.isEmpty())
         return;
+    const QFileInfo info(file);
+    if (const Problem tooLarge = importFileSizeProblem(info.fileName().toStdString(),
+                                                       static_cast<std::uint64_t>(info.size()))) {
+        dialogs::error(this, QString::fromStdString(*tooLarge));
+        return;
+    }
     QByteArray bytes;
     QString error;
     if (!readWholeFile(file, &bytes, &error)) {
         dialogs::error(this, error);
         return;
     }
-    memtext->setPlainText(decodeTextFile(bytes));
+    QString text = decodeTextFile(bytes);
+    bytes.clear();
+    wholeText_.clear();
+    memtext->setReadOnly(false);
+    if (text.size() > kShownFileChars) {
+        wholeText_ = text.toUtf8();
+        wholeText_.squeeze(); // the conversion leaves room for three bytes a character
+        const qsizetype cut = text.lastIndexOf(u'\n', kShownFileChars);
+        const qsizetype lines = text.count(u'\n') + (text.endsWith(u'\n') ? 0 : 1);
+        text.truncate(cut < 0 ? kShownFileChars : cut + 1);
+        text += u"……（文件共 %1 行，这里只显示开头部分；预览和导入包括全部的行）"_s.arg(lines);
+        memtext->setReadOnly(true);
+    }
+    memtext->setPlainText(text);
+    text.clear();
     refreshPreview();
 }
 
@@ -335,20 +448,32 @@ void Tfrmimport::btnimportClick()
     refreshPreview();
     const std::vector<DownloadedDraw>& draws = model_->plan().draws;
     const QString lottery = chosenLottery();
-    if (draws.empty() || lottery.isEmpty()) {
+    if (draws.empty()) {
         dialogs::information(this, u"没有新的开奖号码可以导入。"_s);
         return;
     }
+    if (lottery.isEmpty()) {
+        dialogs::warning(this, u"请先在“导入到”中选择导入哪一种彩票。"_s);
+        comcaipiao->setFocus();
+        return;
+    }
+    AppendResult written;
     try {
-        appendDraws(connection_, schema::numberTable(lottery), draws);
+        written = appendDraws(connection_, schema::numberTable(lottery), draws);
     } catch (const db::DbError& e) {
         dialogs::error(this, u"导入没有完成，号码表保持原样。\n"_s + e.message());
         return;
     }
-    imported_ = static_cast<int>(draws.size());
-    const std::size_t total = stored_.size() + draws.size();
+    imported_ = written.added;
+    const std::size_t total = stored_.size() + static_cast<std::size_t>(written.added);
     reloadOpenLottery();
-    QString message = u"成功导入 %1 期！"_s.arg(imported_);
+    // Another window or copy of the program may have written some of them since the preview.
+    const QString meanwhile = u"%1 期已有（预览之后由其他窗口或程序写入），没有重复写入。"_s.arg(
+        written.alreadyStored.size());
+    QString message = imported_ > 0 ? u"成功导入 %1 期到“%2”！"_s.arg(imported_).arg(lottery)
+                                    : u"没有导入新的开奖号码："_s + meanwhile;
+    if (imported_ > 0 && !written.alreadyStored.isEmpty())
+        message += u"\n另有 "_s + meanwhile;
     if (total > static_cast<std::size_t>(kRetainedDraws))
         message += u"\n号码表现在有 %1 期，打开彩票时只保留最新的 %2 期。"_s.arg(total).arg(
             kRetainedDraws);

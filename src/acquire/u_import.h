@@ -16,6 +16,7 @@
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QTableView;
 class QTimer;
@@ -61,8 +62,9 @@ private:
 class Tfrmimport : public QDialog {
     Q_OBJECT
 public:
-    // With a lottery open in `store`, the import goes into its table and reloads it; otherwise
-    // the player chooses one of the database's lotteries (`lottery` chosen first, if given).
+    // The player chooses which of the database's lotteries the import goes into: the one open in
+    // `store` is chosen first (its store is reloaded after the import), else `lottery` if given,
+    // else none, and "导入" asks for a choice.
     Tfrmimport(ProgramFolder folder, DrawStore* store, const QString& lottery = {},
                QWidget* parent = nullptr);
     ~Tfrmimport() override;
@@ -80,7 +82,9 @@ public:
     void btnimportClick();
     void btncloseClick();
 
-    // Reads the text again and shows every line's status (done shortly after each edit).
+    // Reads the text again and shows every line's status (done shortly after each edit). A long
+    // text is read on a worker thread while `pbpreview` shows how far it got and the window keeps
+    // painting.
     void refreshPreview();
 
 private:
@@ -95,6 +99,10 @@ private:
     db::DbConnection connection_;
     StoredNumbers stored_;
     int imported_ = 0;
+    bool previewing_ = false;
+    // The text of a long file as UTF-8, when the memo (read-only then) shows only its beginning:
+    // a text box holding millions of lines would take many times the file's size in memory.
+    QByteArray wholeText_;
     ImportPreviewModel* model_;
     QTimer* previewTimer_;
 
@@ -107,6 +115,7 @@ private:
     QLabel* lblpreview;
     QTableView* grdpreview;
     QLabel* lblcount;
+    QProgressBar* pbpreview;
     QPushButton* btnimport;
     QPushButton* btnclose;
 };

@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QPalette>
 #include <QScrollBar>
+#include <algorithm>
+#include <span>
 
 #include "analysis/trend_grid_layout.h"
 #include "store/u_public.h"
@@ -66,9 +68,19 @@ void TrendStatisticsModel::reload()
 {
     beginResetModel();
     const DrawHistory& history = store_.history();
-    drawCount_ = history.count();
-    statistics_ = numberStatistics(presenceMasks(history), store_.profile().totalNumbers);
+    const std::vector<std::uint32_t> presence = presenceMasks(history);
+    const std::size_t shown = shownDraws_ > 0
+                                  ? std::min(presence.size(), static_cast<std::size_t>(shownDraws_))
+                                  : presence.size();
+    drawCount_ = static_cast<int>(shown);
+    statistics_ = numberStatistics(std::span(presence).last(shown), store_.profile().totalNumbers);
     endResetModel();
+}
+
+void TrendStatisticsModel::setShownDraws(int draws)
+{
+    shownDraws_ = std::max(0, draws);
+    reload();
 }
 
 TrendStrip::TrendStrip(TrendStatisticsModel* model, QWidget* parent)

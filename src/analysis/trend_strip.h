@@ -24,9 +24,12 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     // Recomputes the statistics from the store's rows.
     void reload();
+    // The statistics cover the newest `draws` rows only (0: every row), as the grid shows them.
+    void setShownDraws(int draws);
 
 private:
     const DrawStore& store_;
+    int shownDraws_ = 0;
     int drawCount_ = 0;
     std::vector<NumberStatistics> statistics_;
 };

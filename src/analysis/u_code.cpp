@@ -1,12 +1,16 @@
 #include "analysis/u_code.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "analysis/indicator_view_logic.h"
 #include "analysis/trend_grid_layout.h"
@@ -117,7 +121,17 @@ TrendGridModel::TrendGridModel(const DrawStore& store, QObject* parent)
 
 int TrendGridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : store_.history().count();
+    if (parent.isValid())
+        return 0;
+    const int count = store_.history().count();
+    return shownDraws_ > 0 ? std::min(count, shownDraws_) : count;
+}
+
+void TrendGridModel::setShownDraws(int draws)
+{
+    beginResetModel();
+    shownDraws_ = std::max(0, draws);
+    endResetModel();
 }
 
 int TrendGridModel::columnCount(const QModelIndex& parent) const
@@ -215,6 +229,25 @@ Tfrmcode::Tfrmcode(const DrawStore& store, QWidget* parent)
     grdtongji_->follow(grdcode_);
     connect(chkyilou_, &QCheckBox::toggled, this, &Tfrmcode::chkyilouClick);
 
+    // Range presets as trend pages offer them: the newest draws of the range, strip included.
+    optqishu_ = new QButtonGroup(this);
+    auto* options = new QHBoxLayout;
+    options->setContentsMargins(6, 2, 6, 2);
+    options->addWidget(chkyilou_);
+    options->addSpacing(24);
+    for (const int draws : kRangePresets) {
+        const QString caption = draws == 0    ? u"全部"_s
+                                : draws == 30 ? u"最近30期"_s
+                                              : u"%1期"_s.arg(draws);
+        auto* option = new QRadioButton(caption, this);
+        option->setObjectName(draws == 0 ? u"optqishuall"_s : u"optqishu%1"_s.arg(draws));
+        option->setChecked(draws == 0);
+        optqishu_->addButton(option, draws);
+        options->addWidget(option);
+    }
+    options->addStretch();
+    connect(optqishu_, &QButtonGroup::idClicked, this, &Tfrmcode::optqishuClick);
+
     // With no draws the grid is blank: this says how to get draws in.
     lblempty_ = new QLabel(QString::fromUtf8(kNoDrawsHint), this);
     lblempty_->setObjectName(u"lblempty"_s);
@@ -226,10 +259,6 @@ Tfrmcode::Tfrmcode(const DrawStore& store, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* options = new QHBoxLayout;
-    options->setContentsMargins(6, 2, 6, 2);
-    options->addWidget(chkyilou_);
-    options->addStretch();
     layout->addLayout(options);
     layout->addWidget(lblempty_);
     layout->addWidget(grdcode_);
@@ -265,6 +294,22 @@ void Tfrmcode::applyColumnWidths()
 }
 
 void Tfrmcode::chkyilouClick() { model_->setShowOmission(chkyilou_->isChecked()); }
+
+void Tfrmcode::setDrawRange(int draws)
+{
+    if (QAbstractButton* option = optqishu_->button(draws))
+        option->setChecked(true);
+    model_->setShownDraws(draws);
+    grdtongji_->statistics()->setShownDraws(draws);
+    applyColumnWidths();
+    grdcode_->scrollToTop();
+}
+
+void Tfrmcode::optqishuClick(int draws)
+{
+    setDrawRange(draws);
+    emit drawRangeChanged(draws);
+}
 
 void Tfrmcode::resizeEvent(QResizeEvent* event)
 {

@@ -6,6 +6,7 @@
 
 #include "analysis/number_statistics.h"
 
+class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QTableView;
@@ -30,6 +31,10 @@ public:
     QString cellText(int row, int column) const;
     void reload();
 
+    // The grid shows the newest `draws` draws only (0: every draw).
+    int shownDraws() const { return shownDraws_; }
+    void setShownDraws(int draws);
+
     // Under this role an empty number cell gives its omission at that draw (an int) while the
     // omissions are shown; other cells give nothing.
     static constexpr int OmissionRole = Qt::UserRole + 1;
@@ -38,6 +43,7 @@ public:
 
 private:
     const DrawStore& store_;
+    int shownDraws_ = 0;
     bool showOmission_ = false;
     CellOmissions omissions_; // of the rows in force, recomputed by reload()
 };
@@ -56,9 +62,19 @@ public:
     // The statistics strip under the grid and the "显示遗漏" check box above it.
     TrendStrip* strip() const { return grdtongji_; }
     QCheckBox* omissionBox() const { return chkyilou_; }
+    // The range presets beside it: "最近30期", "50期", "100期", "全部" (0 draws: every draw).
+    static constexpr int kRangePresets[] = {30, 50, 100, 0};
+    int drawRange() const { return model_->shownDraws(); }
+    // Shows the newest `draws` draws (one of the presets) in the grid and the strip.
+    void setDrawRange(int draws);
+
     // Rows including the header row, as a player counts them.
     int gridRowCount() const;
     int gridColumnCount() const;
+
+signals:
+    // The player chose another range; the main window keeps it while the lottery is open.
+    void drawRangeChanged(int draws);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -68,11 +84,13 @@ private:
     void FormActivate();
     void applyColumnWidths();
     void chkyilouClick();
+    void optqishuClick(int draws);
 
     const DrawStore& store_;
     TrendGridModel* model_;
     QTableView* grdcode_;
     QCheckBox* chkyilou_;
+    QButtonGroup* optqishu_;
     TrendStrip* grdtongji_;
     QLabel* lblempty_ = nullptr;
 };

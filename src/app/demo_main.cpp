@@ -18,6 +18,7 @@
 #include "store/u_datamod.h"
 #include "store/u_public.h"
 #include "widgets/dialogs.h"
+#include "widgets/grid_actions.h"
 
 using namespace Qt::StringLiterals;
 using namespace pickora;
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app.setApplicationName(u"Karvo11选5Pickora 软件演示"_s);
     ui::installChineseQtTexts(app);
+    ui::installGridActions(app);
     QTemporaryDir temporary;
     if (!temporary.isValid()) {
         ui::dialogs::error(nullptr, u"无法创建演示用的临时文件夹。"_s);
@@ -34,7 +36,7 @@ int main(int argc, char* argv[])
     }
     const ProgramFolder folder(temporary.path());
     ui::startFileDialogsOutsideTheDemo();
-    ui::copyProgramFiles(ProgramFolder::ofExecutable(), folder);
+    seedProgramFiles(ProgramFolder::ofExecutable(), folder);
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         createDemoDatabase(folder.databaseFile());

@@ -5,5 +5,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return pickora::ui::runProgram(app);
+    // The one argument is for the package's tests; a player starts the program without any.
+    const bool check = app.arguments().contains(QStringLiteral("--check-installation"));
+    return pickora::ui::runProgram(app, check);
 }

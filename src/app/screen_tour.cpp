@@ -5,10 +5,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMenu>
@@ -36,13 +32,13 @@ namespace pickora::ui {
 namespace {
 
 // Menu items and tool bar buttons the walk never uses: they open, close or end the program's
-// lottery or the program, leave it (web pages, help), write or replace the database, or start a
+// lottery or the program, leave it (web pages), write or replace the database, or start a
 // search; and the analysis menu, whose items are the tabs.
 const QSet<QString> kSkipped = {
-    u"mnuopen"_s,     u"mnuclose"_s,        u"mnuexit"_s,  u"mnubackup"_s,   u"mnurestore"_s,
-    u"mnuhelp"_s,     u"mnuhomepage"_s,     u"mnuqq"_s,    u"mnukarvoweb"_s, u"mnutiyuweb"_s,
-    u"mnufuliweb"_s,  u"mnushishicaiweb"_s, u"tlbopen"_s,  u"tlbdata"_s,     u"tlbyilou"_s,
-    u"tlbbiaozhun"_s, u"tlbbianwan"_s,      u"tlbyansi"_s, u"tlbexit"_s};
+    u"mnuopen"_s,         u"mnuclose"_s, u"mnuexit"_s,     u"mnubackup"_s,  u"mnurestore"_s,
+    u"mnuhomepage"_s,     u"mnuqq"_s,    u"mnukarvoweb"_s, u"mnutiyuweb"_s, u"mnufuliweb"_s,
+    u"mnushishicaiweb"_s, u"tlbopen"_s,  u"tlbdata"_s,     u"tlbyilou"_s,   u"tlbbiaozhun"_s,
+    u"tlbbianwan"_s,      u"tlbyansi"_s, u"tlbexit"_s};
 const QSet<QString> kSkippedMenus = {u"mnuanalysis"_s, u"mnuweb"_s};
 // Buttons of the tool windows the walk does not press: they close the window, reach the network
 // or start the investment mode search on its worker thread.
@@ -318,21 +314,6 @@ private:
 };
 
 } // namespace
-
-void copyProgramFiles(const ProgramFolder& from, const ProgramFolder& to)
-{
-    for (const QString& folder : {u"图片"_s, u"附属"_s, u"帮助"_s, u"旋转矩阵"_s}) {
-        const QDir source(from.path(folder));
-        QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString file = files.next();
-            const QString target = to.path(folder + u'/' + source.relativeFilePath(file));
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            QFile::copy(file, target);
-        }
-    }
-    QDir().mkpath(to.databaseFolder());
-}
 
 void visitEveryWindow(Tfrmmain& main, const ProgramFolder& folder, const QString& lottery,
                       const WindowVisitor& visit)

@@ -21,12 +21,8 @@ class Tfrmmain;
 // Called with a file-name-like name ("main_tab0", "Tfrmtotalfilt", ...) and the window, shown.
 using WindowVisitor = std::function<void(const QString& name, QWidget* window)>;
 
-// Copies the program's pictures, credit texts, help and wheel files into another program folder
-// (never its database) and makes its database folder.
-void copyProgramFiles(const ProgramFolder& from, const ProgramFolder& to);
-
 // Walks `main` (its store holding `lottery` in the database, no lottery open yet) through every
-// window. Menu items that leave the program (web links, help), write or replace the database
+// window. Menu items that leave the program (web links), write or replace the database
 // (backup, restore) or end it are skipped. Leaves the lottery open.
 void visitEveryWindow(Tfrmmain& main, const ProgramFolder& folder, const QString& lottery,
                       const WindowVisitor& visit);

@@ -53,10 +53,11 @@ ExclusionLoad parseExclusionBets(std::string_view text, int totalNumbers, int pi
         ++lineNumber;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
+        // A blank line is passed over and does not part the lines around it: the saved file has
+        // no blank lines, so a bet repeated after one must collapse now as it will on a reload.
         if (isBlank(line)) {
             if (rules.stopAtBlankLine)
                 break;
-            havePrevious = false;
             continue;
         }
         std::array<int, kStoredNumbers> numbers{};

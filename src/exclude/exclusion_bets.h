@@ -21,8 +21,9 @@ inline constexpr int kExclusionListLimit = 300'000;
 std::string exclusionBetText(std::span<const Candidate> bets, int pickCount);
 
 struct ExclusionLoadRules {
-    // Sum, repeat, follow: a line equal to the line before it is skipped; blank lines are passed
-    // over. Big/odd: reading stops at the first blank line and no line is skipped.
+    // Sum, repeat, follow: blank lines are passed over, and a line equal to the last bet line
+    // before it is skipped. Big/odd: reading stops at the first blank line and no line is
+    // skipped.
     bool stopAtBlankLine = false;
 };
 

@@ -3,6 +3,7 @@
 // statistics once; then every kept candidate is tested against them. Members work on their own
 // copy of the draws, so a pass may run anywhere.
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,11 +31,11 @@ public:
     // False when the pass tests no candidate at all (the big/odd member without a streak).
     virtual bool testsThisPass() const { return true; }
     virtual bool excludes(const Candidate& candidate) const = 0;
-    // The hits window of the last pass (0 before the first).
-    int lastWindow() const { return window_; }
+    // The hits window of the last pass prepared; nothing before the first.
+    std::optional<int> lastWindow() const { return window_; }
 
 protected:
-    int window_ = 0;
+    std::optional<int> window_;
 };
 
 // Sum: the transformed numbers of the target period are the ranks of their slots ranked

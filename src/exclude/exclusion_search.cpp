@@ -1,6 +1,7 @@
 #include "exclude/exclusion_search.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace pickora {
 
@@ -49,6 +50,35 @@ ExclusionOutcome runExclusionSearch(CandidateTable& table, ExclusionMember& memb
             }
         }
     }
+}
+
+std::string exclusionEndText(const ExclusionStopRule& rule, const ExclusionOutcome& outcome)
+{
+    const std::string left = std::to_string(outcome.remaining);
+    if (outcome.remaining == 0)
+        return "全部号码已被排除，没有剩余投注号码";
+    if (!rule.countMode)
+        return "已完成" + std::to_string(outcome.passes) + "次过滤，剩余" + left + "注";
+    const std::string target = std::to_string(rule.target);
+    if (outcome.remaining < rule.target)
+        return "剩余" + left + "注，已少于目标" + target + "注，过滤结束";
+    return "剩余" + left + "注，已达到目标" + target + "注，过滤结束";
+}
+
+std::string drawSurvivalText(const Draw& draw, int pickCount, std::span<const Candidate> bets)
+{
+    std::vector<int> numbers(draw.numbers.begin(), draw.numbers.begin() + pickCount);
+    std::sort(numbers.begin(), numbers.end());
+    NumberMask mask = 0;
+    std::string text = "第" + std::to_string(draw.issue) + "期开奖号码";
+    for (const int n : numbers) {
+        mask |= NumberMask{1} << n;
+        text += (n < 10 ? " 0" : " ") + std::to_string(n);
+    }
+    const bool kept = std::any_of(bets.begin(), bets.end(), [mask](const Candidate& c) {
+        return c.excluded == 0 && c.mask == mask;
+    });
+    return text + (kept ? "：仍在投注号码中" : "：已被排除");
 }
 
 } // namespace pickora

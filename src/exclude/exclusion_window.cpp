@@ -18,6 +18,8 @@
 #include "exclude/exclusion_bets.h"
 #include "exclude/exclusion_list_model.h"
 #include "exclude/exclusion_search.h"
+#include "exclude/history_layout.h"
+#include "exclude/slot_transform.h"
 #include "store/program_folder.h"
 #include "store/text_files.h"
 #include "store/u_public.h"
@@ -106,6 +108,9 @@ ExclusionWindow::ExclusionWindow(DrawStore& store, const QString& className, con
     tabcode->setMinimumWidth(260);
     lbljushu = new QLabel(traits_.countCaption, this);
     lbljushu->setObjectName(u"lbljushu"_s);
+    lbljieguo = new QLabel(this);
+    lbljieguo->setObjectName(u"lbljieguo"_s);
+    lbljieguo->setWordWrap(true);
 
     pb = new QProgressBar(this);
     pb->setObjectName(u"pb"_s);
@@ -208,7 +213,45 @@ QWidget* ExclusionWindow::listBox()
     tabcode->setParent(box);
     layout->addWidget(lbljushu);
     layout->addWidget(tabcode, 1);
+    lbljieguo->setParent(box);
+    layout->addWidget(lbljieguo);
     return box;
+}
+
+void ExclusionWindow::layoutStatisticsWindow(QWidget* summary, QLayout* settings)
+{
+    auto* left = new QWidget(this);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(new QLabel(u"历史中奖："_s, left));
+    leftLayout->addWidget(tabhistory, 3);
+    leftLayout->addWidget(chthistory, 2);
+    auto* marks = new QHBoxLayout;
+    marks->addWidget(chkhistorybiao);
+    marks->addStretch();
+    leftLayout->addLayout(marks);
+    leftLayout->addWidget(new QLabel(u"统计汇总："_s, left));
+    leftLayout->addWidget(summary);
+
+    auto* right = new QWidget(this);
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addLayout(settings);
+    rightLayout->addWidget(stopRuleBox());
+    rightLayout->addWidget(labelled(u"目前投注期："_s, comcurqi));
+    auto* statistics = new QHBoxLayout;
+    statistics->addWidget(btntongji);
+    statistics->addWidget(btntongji2);
+    statistics->addWidget(btngen);
+    rightLayout->addLayout(statistics);
+    rightLayout->addWidget(listBox(), 1);
+    rightLayout->addWidget(pb);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {btnsave, btnload, btnclear, btnclose})
+        buttons->addWidget(b);
+    rightLayout->addLayout(buttons);
+
+    layoutHistoryWindow(this, left, right);
 }
 
 // ----------------------------------------------------------------------------- history
@@ -248,6 +291,38 @@ void ExclusionWindow::showHistory(const HistoryStatistics& statistics)
     historyModel_->setTable(headers, std::move(rows));
     scrollToNewestRows(tabhistory);
     redrawChart();
+}
+
+void ExclusionWindow::fillPhaseList()
+{
+    comjieduannum->addItem(u"全部期"_s);
+    for (int i = 1; i <= drawCount(); ++i)
+        comjieduannum->addItem(QString::number(i));
+    comjieduannum->setCurrentIndex(0);
+}
+
+void ExclusionWindow::createStatisticsSettings()
+{
+    fillPhaseList();
+    connect(comjieduannum, &QComboBox::currentIndexChanged, this,
+            &ExclusionWindow::comjieduannumChange);
+    btntongji = button(this, u"btntongji"_s, u"常规统计"_s);
+    btntongji2 = button(this, u"btntongji2"_s, u"变幻统计"_s);
+    connect(btntongji, &QPushButton::clicked, this, [this] { btntongjiClick(); });
+    connect(btntongji2, &QPushButton::clicked, this, &ExclusionWindow::btntongji2Click);
+    connect(chkhistorybiao, &QCheckBox::clicked, this, &ExclusionWindow::chkhistorybiaoClick);
+}
+
+void ExclusionWindow::comjieduannumChange()
+{
+    windowPrime_ = std::max(0, comjieduannum->currentIndex());
+}
+
+void ExclusionWindow::btntongji2Click()
+{
+    random_.reseedFromClock();
+    const Permutation p = drawPermutation(store_.profile().totalNumbers, random_);
+    showStatistics(statisticsTransform(draws(), store_.profile().pickCount, p, windowPrime_));
 }
 
 void ExclusionWindow::redrawChart()
@@ -357,24 +432,36 @@ void ExclusionWindow::searchClick()
         return;
     pb->hide();
     btngen->setText(kStart);
-    searchEnded(*member);
+    // A search stopped before its first pass prepared no window: W' stays as it was.
+    if (traits_.carriesWindow)
+        if (const std::optional<int> window = member->lastWindow())
+            windowPrime_ = *window;
     if (outcome.end == ExclusionEnd::Stopped) {
-        // The list and its order stay; the exclusions made so far stay set in the table.
+        // The list and its order stay, and so does the text under it; the exclusions made so far
+        // stay set in the table.
         table_ = std::move(work);
     } else {
-        finishSearch(std::move(work), outcome.remaining);
+        finishSearch(std::move(work), rule, outcome);
     }
     afterSearch();
 }
 
-void ExclusionWindow::finishSearch(CandidateTable work, int remaining)
+void ExclusionWindow::finishSearch(CandidateTable work, const ExclusionStopRule& rule,
+                                   const ExclusionOutcome& outcome)
 {
     work.compact();
     table_ = std::move(work);
-    showCount(remaining);
+    showCount(outcome.remaining);
     listModel_->showBets(table_.entries, traits_.searchBlanks);
     if (traits_.continues)
         freshStart_ = false;
+    QString verdict = QString::fromStdString(exclusionEndText(rule, outcome));
+    if (target_ < drawCount())
+        verdict +=
+            u'\n'
+            + QString::fromStdString(drawSurvivalText(draws()[static_cast<std::size_t>(target_)],
+                                                      store_.profile().pickCount, table_.entries));
+    lbljieguo->setText(verdict);
 }
 
 void ExclusionWindow::showCount(int count)
@@ -448,6 +535,7 @@ void ExclusionWindow::btnloadClick()
         listModel_->showBets(table_.entries, traits_.loadBlanks);
     }
     showCount(count);
+    lbljieguo->clear();
     freshStart_ = false;
     if (loaded.truncated)
         dialogs::information(this, u"文件超过 %1 行，只载入了前 %1 行，其余各行没有载入。"_s.arg(
@@ -458,6 +546,7 @@ void ExclusionWindow::btnclearClick()
 {
     listModel_->clear();
     lbljushu->setText(u"投注号码："_s);
+    lbljieguo->clear();
     freshStart_ = true;
     afterClear();
 }

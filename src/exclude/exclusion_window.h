@@ -14,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -23,6 +24,8 @@ class QTableView;
 namespace pickora {
 class DrawStore;
 class RandomSource;
+struct ExclusionOutcome;
+struct ExclusionStopRule;
 } // namespace pickora
 
 namespace pickora::ui {
@@ -39,6 +42,9 @@ struct ExclusionTraits {
     bool continues = false;    // a finished search clears freshStart (repeat, big/odd)
     bool bigOddLoad = false;   // loads stop at the first blank line, keep repeats, no row limit
     bool saveListRows = false; // the follow member saves the list rows, the others the table
+
+    // Sum, repeat: a search leaves the window of its last pass in W'.
+    bool carriesWindow = false;
     QString saveCaption = QStringLiteral("保存");
     QString clearCaption = QStringLiteral("清除");
     QString countCaption = QStringLiteral("投注号码："); // the count label when the list is empty
@@ -67,13 +73,24 @@ public:
     void btncloseClick() { hide(); }
     void comcurqiChange();
 
+    // The history members' "常规统计" (the follow member's shows the statistics of its mode).
+    virtual void btntongjiClick() { showStatistics(draws()); }
+    // The sum and repeat members' "变幻统计": a new permutation and the window W'.
+    void btntongji2Click();
+    void chkhistorybiaoClick() { redrawChart(); }
+    // The sum and repeat members' phase list: W' is its position.
+    void comjieduannumChange();
+    // W' of the sum and repeat members: the hits window of "变幻统计" (and the repeat chart's
+    // first draw); a search leaves in it the window of its last pass.
+    int statisticsWindow() const { return windowPrime_; }
+
 protected:
     // The member's test for one search, or nothing after it showed why the settings are refused.
     virtual std::unique_ptr<ExclusionMember> makeMember(ExclusionBasis basis) = 0;
-    // After a search, finished or stopped (the member keeps the window of its last pass, say).
-    virtual void searchEnded(const ExclusionMember&) {}
     virtual void afterClear() {}
     virtual void afterSearch() {}
+    // The member's statistics of `shown` (the stored draws or a transformed history).
+    virtual void showStatistics(const std::vector<Draw>& /*shown*/) {}
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,6 +111,15 @@ protected:
     void createHistory(const QString& chartTitle, const QString& seriesTitle, const QColor& color);
     void showHistory(const HistoryStatistics& statistics);
     void redrawChart();
+    // "全部期", "1" … T in comjieduannum, "全部期" shown.
+    void fillPhaseList();
+    // The sum and repeat members' statistics settings: the phase list as W', the buttons
+    // "常规统计" and "变幻统计", and the marks box redrawing the chart.
+    void createStatisticsSettings();
+    // The sum and repeat window: the history, its marks box and `summary` on the left; on the
+    // right the member's `settings`, the stop rule, the target period, the statistics and search
+    // buttons, the list, the progress bar and the file buttons.
+    void layoutStatisticsWindow(QWidget* summary, QLayout* settings);
 
     // Labelled rows for the layouts.
     QWidget* stopRuleBox();
@@ -110,6 +136,8 @@ protected:
     QPushButton* btngen = nullptr; // "btngen" or "btnfilt"
     QTableView* tabcode = nullptr;
     QLabel* lbljushu = nullptr;
+    // Under the list: why the last search ended, and what became of the target period's draw.
+    QLabel* lbljieguo = nullptr;
     QProgressBar* pb = nullptr;
     QPushButton* btnsave = nullptr;
     QPushButton* btnload = nullptr;
@@ -120,12 +148,15 @@ protected:
     TextTableModel* historyModel_ = nullptr;
     BarChart* chthistory = nullptr;
     QCheckBox* chkhistorybiao = nullptr;
+    QPushButton* btntongji = nullptr;
+    QPushButton* btntongji2 = nullptr;
     HistoryStatistics history_;
     QString seriesTitle_;
     QColor seriesColor_;
 
 private:
-    void finishSearch(CandidateTable work, int remaining);
+    void finishSearch(CandidateTable work, const ExclusionStopRule& rule,
+                      const ExclusionOutcome& outcome);
     void showCount(int count);
 
     DrawStore& store_;
@@ -135,6 +166,7 @@ private:
     bool freshStart_ = true;
     int target_ = 0;
     long long passes_ = 0;
+    int windowPrime_ = 0;
 };
 
 } // namespace pickora::ui

@@ -16,7 +16,7 @@ public:
     explicit Tfrmallgensui(DrawStore& store, QWidget* parent = nullptr);
 
     void btnfiltClick() { searchClick(); }
-    void btntongjiClick();
+    void btntongjiClick() override;
     void optmodeClick();
     bool transformedMode() const;
     FollowSettings settings() const;
@@ -24,11 +24,11 @@ public:
 protected:
     std::unique_ptr<ExclusionMember> makeMember(ExclusionBasis basis) override;
     void afterSearch() override;
+    void showStatistics(const std::vector<Draw>& shown) override;
 
 private:
     QGroupBox* radioGroup(const QString& name, const QString& first, const QString& second);
     bool secondChosen(const QGroupBox* group) const;
-    void showStatistics(const std::vector<Draw>& shown);
 
     QTabWidget* page = nullptr;
     QGroupBox* opttype1 = nullptr;
@@ -39,7 +39,6 @@ private:
     QComboBox* comhei1 = nullptr;
     QComboBox* comhei2 = nullptr;
     QLineEdit* edthuishu = nullptr;
-    QPushButton* btntongji = nullptr;
 };
 
 } // namespace pickora::ui

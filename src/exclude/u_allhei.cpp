@@ -1,20 +1,12 @@
 #include "exclude/u_allhei.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
-#include "exclude/history_layout.h"
-#include "exclude/slot_transform.h"
 #include "store/u_public.h"
-#include "widgets/bar_chart.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +22,7 @@ ExclusionTraits sumTraits()
     t.searchBlanks = 4;
     t.loadBlanks = 42;
     t.continues = false;
+    t.carriesWindow = true;
     return t;
 }
 
@@ -59,11 +52,7 @@ Tfrmallhei::Tfrmallhei(DrawStore& store, QWidget* parent)
     comhei1 = boundList(u"comhei1"_s, items * 9 / 10 - 1);
     comhei2 = boundList(u"comhei2"_s, items * 2 / 10 - 1);
 
-    comjieduannum->addItem(u"全部期"_s);
-    for (int i = 1; i <= drawCount(); ++i)
-        comjieduannum->addItem(QString::number(i));
-    comjieduannum->setCurrentIndex(0);
-    connect(comjieduannum, &QComboBox::currentIndexChanged, this, &Tfrmallhei::comjieduannumChange);
+    createStatisticsSettings();
 
     mem = new QPlainTextEdit(this);
     mem->setObjectName(u"mem"_s);
@@ -71,62 +60,18 @@ Tfrmallhei::Tfrmallhei(DrawStore& store, QWidget* parent)
     mem->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mem->setFixedHeight(2 * mem->fontMetrics().lineSpacing() + 12);
 
-    btntongji = new QPushButton(u"常规统计"_s, this);
-    btntongji->setObjectName(u"btntongji"_s);
-    btntongji2 = new QPushButton(u"变幻统计"_s, this);
-    btntongji2->setObjectName(u"btntongji2"_s);
-    connect(btntongji, &QPushButton::clicked, this, &Tfrmallhei::btntongjiClick);
-    connect(btntongji2, &QPushButton::clicked, this, &Tfrmallhei::btntongji2Click);
-    connect(chkhistorybiao, &QCheckBox::clicked, this, &Tfrmallhei::chkhistorybiaoClick);
-
-    // Left: the history.
-    auto* left = new QWidget(this);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(new QLabel(u"历史中奖："_s, left));
-    leftLayout->addWidget(tabhistory, 3);
-    leftLayout->addWidget(chthistory, 2);
-    auto* marks = new QHBoxLayout;
-    marks->addWidget(chkhistorybiao);
-    marks->addStretch();
-    leftLayout->addLayout(marks);
-    leftLayout->addWidget(new QLabel(u"统计汇总："_s, left));
-    leftLayout->addWidget(mem);
-
-    // Right: the settings, the list and the buttons.
-    auto* right = new QWidget(this);
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(labelled(u"阶段统计期："_s, comjieduannum));
-    rightLayout->addWidget(new QLabel(u"以下和值范围将被过滤："_s, right));
+    auto* settings = new QVBoxLayout;
+    settings->addWidget(labelled(u"阶段统计期："_s, comjieduannum));
+    settings->addWidget(new QLabel(u"以下和值范围将被过滤："_s, this));
     auto* bounds = new QHBoxLayout;
-    bounds->addWidget(new QLabel(u"和值>="_s, right));
+    bounds->addWidget(new QLabel(u"和值>="_s, this));
     bounds->addWidget(comhei1);
-    bounds->addWidget(new QLabel(u"或<="_s, right));
+    bounds->addWidget(new QLabel(u"或<="_s, this));
     bounds->addWidget(comhei2);
     bounds->addStretch();
-    rightLayout->addLayout(bounds);
-    rightLayout->addWidget(stopRuleBox());
-    rightLayout->addWidget(labelled(u"目前投注期："_s, comcurqi));
-    auto* statistics = new QHBoxLayout;
-    statistics->addWidget(btntongji);
-    statistics->addWidget(btntongji2);
-    statistics->addWidget(btngen);
-    rightLayout->addLayout(statistics);
-    rightLayout->addWidget(listBox(), 1);
-    rightLayout->addWidget(pb);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {btnsave, btnload, btnclear, btnclose})
-        buttons->addWidget(b);
-    rightLayout->addLayout(buttons);
-
-    layoutHistoryWindow(this, left, right);
+    settings->addLayout(bounds);
+    layoutStatisticsWindow(mem, settings);
     btntongjiClick();
-}
-
-void Tfrmallhei::comjieduannumChange()
-{
-    windowPrime_ = std::max(0, comjieduannum->currentIndex());
 }
 
 void Tfrmallhei::showStatistics(const std::vector<Draw>& shown)
@@ -135,15 +80,6 @@ void Tfrmallhei::showStatistics(const std::vector<Draw>& shown)
         sumHistory(shown, store().profile().totalNumbers, store().profile().pickCount);
     mem->setPlainText(QString::fromStdString(h.summary));
     showHistory(h);
-}
-
-void Tfrmallhei::btntongjiClick() { showStatistics(draws()); }
-
-void Tfrmallhei::btntongji2Click()
-{
-    random().reseedFromClock();
-    const Permutation p = drawPermutation(store().profile().totalNumbers, random());
-    showStatistics(statisticsTransform(draws(), store().profile().pickCount, p, windowPrime_));
 }
 
 std::unique_ptr<ExclusionMember> Tfrmallhei::makeMember(ExclusionBasis basis)

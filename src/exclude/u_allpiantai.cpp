@@ -78,10 +78,7 @@ Tfrmallpiantai::Tfrmallpiantai(DrawStore& store, QWidget* parent)
     edtyanxunum = box(this, u"edtyanxunum"_s, u"2"_s);
     optmodeClick();
 
-    comjieduannum->addItem(u"全部期"_s);
-    for (int i = 1; i <= drawCount(); ++i)
-        comjieduannum->addItem(QString::number(i));
-    comjieduannum->setCurrentIndex(0);
+    fillPhaseList();
 
     const auto rule = [this](QCheckBox* check, QLineEdit* threshold, QLabel* label, QLineEdit* from,
                              QLineEdit* to) {

@@ -32,6 +32,16 @@ std::string copyText(const CombinationSpace& space)
     return text;
 }
 
+std::string betFileText(const CombinationSpace& space)
+{
+    std::string text;
+    text.reserve(space.entries.size() * 10);
+    for (const CandidateEntry& e : space.entries)
+        if (e.excluded == 0)
+            text += betLine(e.numbers) + "\r\n";
+    return text;
+}
+
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }

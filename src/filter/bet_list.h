@@ -13,6 +13,9 @@ namespace pickora {
 
 // "01 02 03 " with CR LF: one line per kept entry, in table order.
 std::string copyText(const CombinationSpace& space);
+// The bet list file: "01 02 03" with CR LF, one line per kept entry, in table order; the format
+// the exclusion searches save and "载入" reads.
+std::string betFileText(const CombinationSpace& space);
 // The bet cell of the list: `blanks` blanks, then each number "%.2d" and a blank.
 std::string betCell(const CandidateEntry& entry, int blanks);
 // "01 02 03": the bet as the big-base memos are searched for it.

@@ -32,7 +32,6 @@
 #include "widgets/column_fit.h"
 #include "widgets/dialogs.h"
 #include "widgets/long_loop.h"
-#include "widgets/table_report.h"
 
 using namespace Qt::StringLiterals;
 
@@ -194,6 +193,10 @@ QWidget* Tfrmtotalfilt::buildFilterTab()
     lbljushu->setObjectName(u"lbljushu"_s);
     countRow->addWidget(lbljushu);
     countRow->addStretch();
+    // What "复制" and "保存" last did.
+    lbltishi = new QLabel(page);
+    lbltishi->setObjectName(u"lbltishi"_s);
+    countRow->addWidget(lbltishi);
     listModel_ = new BetListModel(this);
     grdtotalcode = new QTableView(page);
     grdtotalcode->setObjectName(u"grdtotalcode"_s);
@@ -211,6 +214,7 @@ QWidget* Tfrmtotalfilt::buildFilterTab()
     pb->hide();
 
     btnsave = button(page, "btnsave", u"复制"_s);
+    btnbaocun = button(page, "btnbaocun", u"保存"_s);
     btnclear = button(page, "btnclear", u"清空"_s);
     btnfilt = button(page, "btnfilt", u"过滤"_s);
     btnload = button(page, "btnload", u"载入"_s);
@@ -218,7 +222,7 @@ QWidget* Tfrmtotalfilt::buildFilterTab()
     btnclose = button(page, "btnclose", u"关闭"_s);
     btnfilt->setDefault(true);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {btnsave, btnclear, btnfilt, btnload, btnprint, btnclose})
+    for (QPushButton* b : {btnsave, btnbaocun, btnclear, btnfilt, btnload, btnprint, btnclose})
         buttons->addWidget(b);
 
     auto* right = new QVBoxLayout;
@@ -233,6 +237,7 @@ QWidget* Tfrmtotalfilt::buildFilterTab()
 
     connect(btnfilt, &QPushButton::clicked, this, &Tfrmtotalfilt::btnfiltClick);
     connect(btnsave, &QPushButton::clicked, this, &Tfrmtotalfilt::btnsaveClick);
+    connect(btnbaocun, &QPushButton::clicked, this, &Tfrmtotalfilt::btnbaocunClick);
     connect(btnload, &QPushButton::clicked, this, &Tfrmtotalfilt::btnloadClick);
     connect(btnprint, &QPushButton::clicked, this, &Tfrmtotalfilt::btnprintClick);
     connect(btnclear, &QPushButton::clicked, this, &Tfrmtotalfilt::btnclearClick);
@@ -408,17 +413,18 @@ FilterForm Tfrmtotalfilt::readForm() const
     return form;
 }
 
-std::optional<FilterConditions> Tfrmtotalfilt::readConditions()
+std::optional<FilterConditions>
+Tfrmtotalfilt::readConditions(const std::function<void(const QString&)>& refuse) const
 {
     const FilterForm form = readForm();
     if (const auto problem = checkFilterForm(form, store_.profile().pickCount)) {
-        dialogs::error(this, QString::fromStdString(*problem));
+        refuse(QString::fromStdString(*problem));
         return std::nullopt;
     }
-    const auto number = [this](const std::string& text) {
+    const auto number = [&refuse](const std::string& text) {
         const auto value = parseInteger(text);
         if (!value)
-            dialogs::error(this, u"“%1”不是有效的整数！"_s.arg(QString::fromStdString(text)));
+            refuse(u"“%1”不是有效的整数！"_s.arg(QString::fromStdString(text)));
         return value;
     };
     FilterConditions c;
@@ -449,8 +455,7 @@ std::optional<FilterConditions> Tfrmtotalfilt::readConditions()
     if (form.danChecked) {
         c.dan = parseDanNumbers(form.danText);
         if (!c.dan) {
-            dialogs::error(this, u"胆码“%1”中有不是整数的内容，请用空格隔开各个胆码！"_s.arg(
-                                     edtdanma->text()));
+            refuse(u"胆码“%1”中有不是整数的内容，请用空格隔开各个胆码！"_s.arg(edtdanma->text()));
             return std::nullopt;
         }
         c.danLeast = *parseInteger(form.danLeast);
@@ -486,7 +491,8 @@ void Tfrmtotalfilt::showList(int blanks, int kept)
 
 void Tfrmtotalfilt::btnfiltClick()
 {
-    const auto conditions = readConditions();
+    const auto conditions =
+        readConditions([this](const QString& problem) { dialogs::error(this, problem); });
     if (!conditions)
         return;
     CombinationSpace& space = store_.combinations();
@@ -522,76 +528,19 @@ void Tfrmtotalfilt::btnfiltClick()
     for (QCheckBox* box : indicatorBoxes)
         box->setChecked(false);
     chkdanma->setChecked(false);
+    if (freshStart_)
+        runs_.clear();
+    runs_.push_back(*conditions);
     freshStart_ = false;
 }
 
-// ----------------------------------------------------------------------------- copy, load, print
-
-void Tfrmtotalfilt::btnsaveClick()
+std::vector<FilterConditions> Tfrmtotalfilt::backtestConditions() const
 {
-    QApplication::clipboard()->setText(QString::fromStdString(copyText(store_.combinations())));
-}
-
-void Tfrmtotalfilt::btnloadClick()
-{
-    const QString file = dialogs::openFile(
-        this, {u"载入"_s, u"文本文件(*.txt)|*.txt"_s, u"txt"_s, desktopFolder(), {}});
-    if (file.isEmpty())
-        return;
-    QByteArray bytes;
-    QString error;
-    bool read = false;
-    LoadedBets loaded;
-    {
-        LongLoop busy(this, {}, true);
-        read = readWholeFile(file, &bytes, &error);
-        if (read)
-            loaded = parseBetFile(decodeGbkOrUtf8(bytes).toStdString(),
-                                  store_.profile().totalNumbers, store_.profile().pickCount);
-    }
-    if (!read || loaded.error) {
-        // The table stays as it was.
-        dialogs::error(this, read ? QString::fromStdString(*loaded.error) : error);
-        return;
-    }
-    for (int x = 1; x <= 50; ++x)
-        setTile(x, false);
-    chkhongqiu->setChecked(true);
-    btnsuiji1->setEnabled(chkhongqiu->isEnabled());
-    for (const CandidateEntry& bet : loaded.bets)
-        for (const int x : bet.numbers)
-            if (!tileSelected(x))
-                setTile(x, true);
-    store_.combinations().entries = std::move(loaded.bets);
-    const int count = static_cast<int>(store_.combinations().entries.size());
-    showList(20, count);
-    lbljushu->setText(QString::number(count) + u" 注"_s);
-    for (std::size_t i = 0; i < 7; ++i) {
-        indicatorBoxes[i]->setChecked(false);
-        lowLists[i]->setCurrentIndex(-1);
-        highLists[i]->setCurrentIndex(-1);
-    }
-    edtsuiji1->setText(QString::number(store_.profile().pickCount));
-    freshStart_ = false;
-}
-
-void Tfrmtotalfilt::btnprintClick()
-{
-    std::vector<QStringList> rows;
-    const int count = listModel_->rowCount();
-    rows.reserve(static_cast<std::size_t>(count));
-    for (int r = 0; r < count; ++r)
-        rows.push_back(
-            {listModel_->index(r, 0).data().toString(), listModel_->index(r, 1).data().toString()});
-    const QString newest = store_.history().draws.empty()
-                               ? QString()
-                               : QString::number(store_.history().draws.back().issue);
-    const QString title =
-        QString::fromStdString(store_.profile().name) + u"  "_s + newest + u"期投注号码"_s;
-    const QString line = u"共%1注 打印日期:%2"_s.arg(count).arg(reportDateToday());
-    printTableReport(
-        this,
-        {ReportLayout::TotalFilter, title, line, {u"序号"_s, u"投注号码"_s}, std::move(rows)});
+    if (!runs_.empty())
+        return runs_;
+    if (const auto ticked = readConditions([](const QString&) {}))
+        return {*ticked};
+    return {};
 }
 
 void Tfrmtotalfilt::btnclearClick()
@@ -615,7 +564,9 @@ void Tfrmtotalfilt::btnclearClick()
         setTile(x, false);
     listModel_->clear();
     lbljushu->clear();
+    lbltishi->clear();
     freshStart_ = true;
+    runs_.clear();
     try {
         store_.showStandard();
     } catch (const StoreError& e) {

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "filter/total_filter.h"
 #include "store/program_folder.h"
@@ -36,11 +38,16 @@ public:
     bool freshStart() const { return freshStart_; }
     const BetListModel* listModel() const { return listModel_; }
     QList<int> selectedBalls() const;
+    // The conditions behind the kept bets, for a back-test: those of every run since the list
+    // was last started afresh (a run unticks its boxes, so the form no longer shows them);
+    // before any run, the ones ticked now. Empty when there is none, or the form does not read.
+    std::vector<FilterConditions> backtestConditions() const;
     // "标准走势" lets the player pick balls; "变幻走势" unticks and locks the picking.
     void setBallPicking(bool enabled);
 
     void btnfiltClick();
     void btnsaveClick();
+    void btnbaocunClick();
     void btnloadClick();
     void btnprintClick();
     void btnclearClick();
@@ -63,17 +70,21 @@ private:
     QWidget* buildFilterTab();
     QWidget* buildBaseTab();
     FilterForm readForm() const;
-    std::optional<FilterConditions> readConditions();
+    // The form's conditions, or nothing after telling `refuse` why not.
+    std::optional<FilterConditions>
+    readConditions(const std::function<void(const QString&)>& refuse) const;
     FilterContext context() const;
     void setTile(int number, bool selected);
     bool tileSelected(int number) const;
     void updateSelectionCount();
     void showList(int blanks, int kept);
+    int keptCount() const;
     // Lets the window paint while a long loop runs, at most every few milliseconds.
 
     DrawStore& store_;
     RandomSource& random_;
     bool freshStart_ = true;
+    std::vector<FilterConditions> runs_; // the runs since the fresh start
 
     QTabWidget* tabs = nullptr;
     std::array<QCheckBox*, 7> indicatorBoxes{};
@@ -94,6 +105,8 @@ private:
     QLabel* lbljushu = nullptr;
     QProgressBar* pb = nullptr;
     QPushButton* btnsave = nullptr;
+    QPushButton* btnbaocun = nullptr;
+    QLabel* lbltishi = nullptr;
     QPushButton* btnclear = nullptr;
     QPushButton* btnfilt = nullptr;
     QPushButton* btnload = nullptr;

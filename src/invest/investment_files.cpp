@@ -1,27 +1,19 @@
 #include "invest/investment_files.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "invest/plan_file.h"
+#include "store/text_lines.h"
 
 namespace pickora {
 
 namespace {
 
-std::vector<std::string_view> splitLines(std::string_view text)
+// The lines of a file, blank lines at the very end (an editor's extra newline) not counted.
+std::vector<std::string_view> contentLines(std::string_view text)
 {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
-    }
-    // Blank lines at the very end (an editor's extra newline) are not content.
+    std::vector<std::string_view> lines = splitLines(text);
     while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string_view::npos)
         lines.pop_back();
     return lines;
@@ -32,10 +24,46 @@ std::string lineError(std::size_t line, std::string_view what)
     return "第 " + std::to_string(line + 1) + " 行" + std::string(what);
 }
 
-void appendBets(std::string& text, const std::vector<Bet>& bets)
+void appendBets(std::string& text, PlayType type, const std::vector<Bet>& bets)
 {
     for (const Bet& bet : bets)
-        text += betText(bet) + "\r\n";
+        text += betText(type, bet) + "\r\n";
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Number i of a bet line: the two characters from position 3i, "01".."11"; 0 when they are not.
+int numberAt(std::string_view line, int i)
+{
+    const std::size_t at = static_cast<std::size_t>(3 * i);
+    if (at + 1 >= line.size() || !isDigit(line[at]) || !isDigit(line[at + 1]))
+        return 0;
+    const int number = (line[at] - '0') * 10 + (line[at + 1] - '0');
+    return number >= 1 && number <= 11 ? number : 0;
+}
+
+// A saved line of an 11选5 type: exactly "01 05 07", acceptable for the type.
+bool readNumberLine(PlayType type, std::string_view line, Bet& bet)
+{
+    if (line.size() != 3 * kBetDigits - 1 || line[2] != ' ' || line[5] != ' ')
+        return false;
+    for (int p = 0; p < kBetDigits; ++p)
+        bet[static_cast<std::size_t>(p)] = numberAt(line, p);
+    return isAcceptableBet(type, bet);
+}
+
+// A saved line of a digit type: exactly three digits, "027".
+bool readDigitLine(std::string_view line, Bet& bet)
+{
+    if (line.size() != kBetDigits)
+        return false;
+    for (int p = 0; p < kBetDigits; ++p) {
+        const char ch = line[static_cast<std::size_t>(p)];
+        if (!isDigit(ch))
+            return false;
+        bet[static_cast<std::size_t>(p)] = ch - '0';
+    }
+    return true;
 }
 
 // Reads line `at` as a whole number in low..high; false (and `error` set) otherwise.
@@ -91,9 +119,10 @@ bool readSettings(const std::vector<std::string_view>& lines, InvestmentSettings
     return ok;
 }
 
-// The count line at `at` and exactly that many bet lines after it, to the end of the file.
-bool readBets(const std::vector<std::string_view>& lines, std::size_t at, std::vector<Bet>& bets,
-              Problem& error)
+// The count line at `at` and exactly that many bet lines after it, to the end of the file, written
+// as the play type writes them.
+bool readBets(const std::vector<std::string_view>& lines, std::size_t at, PlayType type,
+              std::vector<Bet>& bets, Problem& error)
 {
     int count = 0;
     if (!readIndex(lines, at, 1, kMaxFileBets, count, error))
@@ -110,18 +139,13 @@ bool readBets(const std::vector<std::string_view>& lines, std::size_t at, std::v
         std::string_view line = lines[i];
         while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
             line.remove_suffix(1);
-        if (line.size() != kBetDigits) {
-            error = lineError(i, "应为 3 个数字（0 到 9）。");
-            return false;
-        }
         Bet bet{};
-        for (int p = 0; p < kBetDigits; ++p) {
-            const char ch = line[static_cast<std::size_t>(p)];
-            if (ch < '0' || ch > '9') {
-                error = lineError(i, "应为 3 个数字（0 到 9）。");
-                return false;
-            }
-            bet[static_cast<std::size_t>(p)] = ch - '0';
+        if (isNumberPlay(type) ? !readNumberLine(type, line, bet) : !readDigitLine(line, bet)) {
+            error = lineError(i, !isNumberPlay(type) ? "应为 3 个数字（0 到 9）。"
+                                 : type == PlayType::PositionGroup
+                                     ? "应为从小到大的 3 个 01 到 11 的两位号码，以一个空格分开。"
+                                     : "应为 3 个不重复的 01 到 11 的两位号码，以一个空格分开。");
+            return false;
         }
         read.push_back(bet);
     }
@@ -135,7 +159,7 @@ std::string betsFileText(PlayType type, const std::vector<Bet>& bets)
 {
     std::string text =
         std::to_string(static_cast<int>(type)) + "\r\n" + std::to_string(bets.size()) + "\r\n";
-    appendBets(text, bets);
+    appendBets(text, type, bets);
     return text;
 }
 
@@ -154,17 +178,17 @@ std::string settingsFileText(const InvestmentSettingsFile& s)
 std::string combinedFileText(const InvestmentSettingsFile& settings, const std::vector<Bet>& bets)
 {
     std::string text = settingsFileText(settings) + std::to_string(bets.size()) + "\r\n";
-    appendBets(text, bets);
+    appendBets(text, static_cast<PlayType>(settings.playType), bets);
     return text;
 }
 
 LoadedInvestmentFile parseBetsFile(std::string_view text)
 {
     LoadedInvestmentFile file;
-    const std::vector<std::string_view> lines = splitLines(text);
+    const std::vector<std::string_view> lines = contentLines(text);
     int type = 0;
     if (readIndex(lines, 0, 0, kPlayTypeCount - 1, type, file.error)
-        && readBets(lines, 1, file.bets, file.error))
+        && readBets(lines, 1, static_cast<PlayType>(type), file.bets, file.error))
         file.playType = static_cast<PlayType>(type);
     return file;
 }
@@ -172,7 +196,7 @@ LoadedInvestmentFile parseBetsFile(std::string_view text)
 LoadedInvestmentFile parseSettingsFile(std::string_view text)
 {
     LoadedInvestmentFile file;
-    const std::vector<std::string_view> lines = splitLines(text);
+    const std::vector<std::string_view> lines = contentLines(text);
     InvestmentSettingsFile settings;
     if (!readSettings(lines, settings, file.error))
         return file;
@@ -188,13 +212,53 @@ LoadedInvestmentFile parseSettingsFile(std::string_view text)
 LoadedInvestmentFile parseCombinedFile(std::string_view text)
 {
     LoadedInvestmentFile file;
-    const std::vector<std::string_view> lines = splitLines(text);
+    const std::vector<std::string_view> lines = contentLines(text);
     InvestmentSettingsFile settings;
     if (!readSettings(lines, settings, file.error)
-        || !readBets(lines, kSettingsLines, file.bets, file.error))
+        || !readBets(lines, kSettingsLines, static_cast<PlayType>(settings.playType), file.bets,
+                     file.error))
         return file;
     file.playType = static_cast<PlayType>(settings.playType);
     file.settings = settings;
+    return file;
+}
+
+LoadedInvestmentFile parseBetListText(std::string_view text, PlayType type)
+{
+    LoadedInvestmentFile file;
+    file.playType = type;
+    std::vector<Bet> read;
+    const std::vector<std::string_view> lines = splitLines(text);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string_view line = lines[n];
+        if (line.find_first_not_of(" \t") == std::string_view::npos)
+            continue;
+        const std::string quoted = "“" + std::string(line.substr(0, 40)) + "”";
+        Bet bet{};
+        for (int i = 0; i < kBetDigits; ++i) {
+            bet[static_cast<std::size_t>(i)] = numberAt(line, i);
+            if (bet[static_cast<std::size_t>(i)] == 0) {
+                file.error = lineError(n, quoted + "不是投注号码：第 " + std::to_string(i + 1)
+                                              + " 个号码应为 01 到 11 之间的两位数字。");
+                return file;
+            }
+        }
+        if (bet[0] == bet[1] || bet[0] == bet[2] || bet[1] == bet[2]) {
+            file.error = lineError(n, quoted + "不是投注号码：三个号码不能重复。");
+            return file;
+        }
+        // A 组选 bet is its three numbers in any order: kept ascending, so orders merge.
+        if (type == PlayType::PositionGroup)
+            std::sort(bet.begin(), bet.end());
+        read.push_back(bet);
+    }
+    std::sort(read.begin(), read.end());
+    read.erase(std::unique(read.begin(), read.end()), read.end());
+    if (read.empty()) {
+        file.error = std::string("没有投注号码。");
+        return file;
+    }
+    file.bets = std::move(read);
     return file;
 }
 

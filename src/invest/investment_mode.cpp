@@ -13,38 +13,40 @@ int equalPairs(const Bet& bet)
     return int(bet[0] == bet[1]) + int(bet[0] == bet[2]) + int(bet[1] == bet[2]);
 }
 
-// The digits of a bet or the numbers of a draw sorted, as one key; -1 when a number is no digit.
-int multisetKey(int a, int b, int c)
+// Keys of three numbers, in base 12 so that digits 0..9 and 11选5 numbers 1..11 both fit below
+// kKeys: in order (直选) or sorted (the group types, which match as multisets).
+constexpr int kKeys = 12 * 12 * 12;
+
+// -1 when a number lies outside low..high: a draw holding 10 or 11 matches no digit bet.
+int tripleKey(int a, int b, int c, int low, int high, bool sorted)
 {
-    if (a < 0 || a > 9 || b < 0 || b > 9 || c < 0 || c > 9)
+    if (a < low || a > high || b < low || b > high || c < low || c > high)
         return -1;
-    if (a > b)
-        std::swap(a, b);
-    if (b > c)
-        std::swap(b, c);
-    if (a > b)
-        std::swap(a, b);
-    return a * 100 + b * 10 + c;
+    if (sorted) {
+        if (a > b)
+            std::swap(a, b);
+        if (b > c)
+            std::swap(b, c);
+        if (a > b)
+            std::swap(a, b);
+    }
+    return (a * 12 + b) * 12 + c;
 }
 
-int positionKey(int a, int b, int c)
+int key(PlayType type, int a, int b, int c)
 {
-    if (a < 0 || a > 9 || b < 0 || b > 9 || c < 0 || c > 9)
-        return -1;
-    return a * 100 + b * 10 + c;
+    const bool sorted = type != PlayType::Direct && type != PlayType::PositionDirect;
+    return isNumberPlay(type) ? tripleKey(a, b, c, 1, 11, sorted)
+                              : tripleKey(a, b, c, 0, 9, sorted);
 }
 
 int drawKey(PlayType type, const Draw& draw)
 {
     const auto& n = draw.numbers;
-    return type == PlayType::Direct ? positionKey(n[0], n[1], n[2]) : multisetKey(n[0], n[1], n[2]);
+    return key(type, n[0], n[1], n[2]);
 }
 
-int betKey(PlayType type, const Bet& bet)
-{
-    return type == PlayType::Direct ? positionKey(bet[0], bet[1], bet[2])
-                                    : multisetKey(bet[0], bet[1], bet[2]);
-}
+int betKey(PlayType type, const Bet& bet) { return key(type, bet[0], bet[1], bet[2]); }
 
 } // namespace
 
@@ -59,8 +61,18 @@ std::string_view playTypeCaption(PlayType type)
         return "组选3";
     case PlayType::Group6:
         return "组选6";
+    case PlayType::PositionDirect:
+        return "直选";
+    case PlayType::PositionGroup:
+        return "组选";
     }
     return "直选";
+}
+
+std::string playTypeName(PlayType type, DrawPosition position)
+{
+    std::string name = isNumberPlay(type) ? std::string(positionText(position)) : std::string();
+    return name + std::string(playTypeCaption(type));
 }
 
 int maxBetCount(PlayType type)
@@ -74,11 +86,15 @@ int maxBetCount(PlayType type)
         return 90;
     case PlayType::Group6:
         return 120;
+    case PlayType::PositionDirect:
+        return 990;
+    case PlayType::PositionGroup:
+        return 165;
     }
     return 1000;
 }
 
-std::string_view betCountMessage(PlayType type)
+std::string betCountMessage(PlayType type, DrawPosition position)
 {
     switch (type) {
     case PlayType::Direct:
@@ -89,15 +105,31 @@ std::string_view betCountMessage(PlayType type)
         return "请请输入1到90的组选3注数！";
     case PlayType::Group6:
         return "请请输入1到120的组选6注数！";
+    case PlayType::PositionDirect:
+    case PlayType::PositionGroup:
+        break;
     }
-    return "请请输入1到1000的直选注数！";
+    return "请输入1到" + std::to_string(maxBetCount(type)) + "的" + playTypeName(type, position)
+           + "注数！";
 }
 
-Problem checkInvestBetCount(PlayType type, std::int64_t count)
+Problem checkInvestBetCount(PlayType type, std::int64_t count, DrawPosition position)
 {
     if (count < 1 || count > maxBetCount(type))
-        return std::string(betCountMessage(type));
+        return betCountMessage(type, position);
     return {};
+}
+
+std::int64_t numberPlayPrize(PlayType type)
+{
+    switch (type) {
+    case PlayType::PositionDirect:
+        return 1170;
+    case PlayType::PositionGroup:
+        return 195;
+    default:
+        return 0;
+    }
 }
 
 std::string betText(const Bet& bet)
@@ -108,8 +140,30 @@ std::string betText(const Bet& bet)
     return text;
 }
 
+std::string betText(PlayType type, const Bet& bet)
+{
+    if (!isNumberPlay(type))
+        return betText(bet);
+    std::string text;
+    for (const int number : bet) {
+        if (!text.empty())
+            text += ' ';
+        text += static_cast<char>('0' + number / 10 % 10);
+        text += static_cast<char>('0' + number % 10);
+    }
+    return text;
+}
+
 bool isAcceptableBet(PlayType type, const Bet& bet)
 {
+    if (isNumberPlay(type)) {
+        for (const int number : bet)
+            if (number < 1 || number > 11)
+                return false;
+        if (type == PlayType::PositionGroup)
+            return bet[0] < bet[1] && bet[1] < bet[2];
+        return equalPairs(bet) == 0;
+    }
     for (const int digit : bet)
         if (digit < 0 || digit > 9)
             return false;
@@ -126,6 +180,8 @@ bool isAcceptableBet(PlayType type, const Bet& bet)
     case PlayType::Group6:
         return pairs == 0;
     case PlayType::Direct:
+    case PlayType::PositionDirect:
+    case PlayType::PositionGroup:
         break;
     }
     return true;
@@ -134,11 +190,14 @@ bool isAcceptableBet(PlayType type, const Bet& bet)
 std::vector<Bet> acceptableBets(PlayType type)
 {
     std::vector<Bet> bets;
-    for (int value = 0; value < 1000; ++value) {
-        const Bet bet{value / 100, value / 10 % 10, value % 10};
-        if (isAcceptableBet(type, bet))
-            bets.push_back(bet);
-    }
+    const int low = isNumberPlay(type) ? 1 : 0;
+    const int high = isNumberPlay(type) ? 11 : 9;
+    // Each position ascending, the first outermost: ascending by value and by text alike.
+    for (int a = low; a <= high; ++a)
+        for (int b = low; b <= high; ++b)
+            for (int c = low; c <= high; ++c)
+                if (isAcceptableBet(type, {a, b, c}))
+                    bets.push_back({a, b, c});
     return bets;
 }
 
@@ -153,8 +212,9 @@ std::vector<Bet> generateBets(PlayType type, int count, RandomSource& random)
         std::swap(pool[static_cast<std::size_t>(i)], pool[static_cast<std::size_t>(pick)]);
     }
     pool.resize(static_cast<std::size_t>(count));
-    std::sort(pool.begin(), pool.end(),
-              [](const Bet& a, const Bet& b) { return betValue(a) < betValue(b); });
+    // Position by position, which is the order of the values of digit bets and of the texts of
+    // number bets.
+    std::sort(pool.begin(), pool.end());
     return pool;
 }
 
@@ -187,7 +247,7 @@ HitGapTable hitGapTableFromHits(const std::vector<bool>& hits,
 HitGapTable hitGapTable(PlayType type, const std::vector<Bet>& bets, const std::vector<Draw>& draws)
 {
     // Every key a bet can match, so each draw is one look-up however long the list.
-    std::array<bool, 1000> winning{};
+    std::array<bool, kKeys> winning{};
     for (const Bet& bet : bets) {
         const int key = betKey(type, bet);
         if (key >= 0)

@@ -62,7 +62,7 @@ SimulationSettings withItems(SimulationSettings settings, SearchItems items)
 SearchOutcome searchStrategySequential(const HitGapTable& table, const SimulationSettings& settings,
                                        bool intervalMode)
 {
-    const HitTrack track(table);
+    const HitTrack track(table, kMaxWait);
     RunPlanCache cache(settings);
     Best best;
     const int count = searchCombinationCount(intervalMode);
@@ -75,7 +75,7 @@ SearchOutcome searchStrategy(const HitGapTable& table, const SimulationSettings&
                              bool intervalMode, int threads, const std::atomic<bool>& stop,
                              std::atomic<int>& progress)
 {
-    const HitTrack track(table);
+    const HitTrack track(table, kMaxWait);
     const int count = searchCombinationCount(intervalMode);
     threads = std::clamp(threads, 1, 64);
     std::atomic<int> nextChunk{0};

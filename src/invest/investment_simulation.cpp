@@ -130,13 +130,26 @@ const RunPlan& RunPlanCache::plan(std::int64_t carriedLoss, int rows)
     return plan;
 }
 
-HitTrack::HitTrack(const HitGapTable& table) : size_(table.size())
+HitTrack::HitTrack(const HitGapTable& table, int quietWaits)
+    : size_(table.size()), quietWaits_(std::max(0, quietWaits))
 {
-    next_.assign(static_cast<std::size_t>(size_) + 2, size_ + 1);
+    const std::size_t width = static_cast<std::size_t>(size_) + 2;
+    next_.assign(width, size_ + 1);
     for (int row = size_; row >= 1; --row)
         next_[static_cast<std::size_t>(row)] =
             table.isHit(row - 1) ? row : next_[static_cast<std::size_t>(row) + 1];
     next_[0] = next_[1];
+    // Waiting from a hit k ends at k when the next hit is more than W rows on or beyond the
+    // history; otherwise it moves on to that hit. So it ends at the first such hit from k on.
+    quiet_.assign(static_cast<std::size_t>(quietWaits_) * width, size_ + 1);
+    for (int wait = 1; wait <= quietWaits_; ++wait) {
+        int* quiet = quiet_.data() + static_cast<std::size_t>(wait - 1) * width;
+        for (int row = size_; row >= 1; --row) {
+            const int after = next_[static_cast<std::size_t>(row) + 1];
+            const bool ends = after > row + wait || after > size_;
+            quiet[row] = next_[static_cast<std::size_t>(row)] == row && ends ? row : quiet[row + 1];
+        }
+    }
 }
 
 namespace {
@@ -201,11 +214,16 @@ std::int64_t replay(const HitTrack& track, const SimulationSettings& s, RunPlanC
             break;
         // 5. Waiting: W rows after the latest hit free of hits.
         if (s.wait > 0) {
-            for (;;) {
-                const int hit = track.nextHit(h + 1);
-                if (hit > h + s.wait || hit > D)
-                    break;
-                h = hit;
+            const int hit = track.nextHit(h + 1);
+            if (hit <= h + s.wait && hit <= D && track.hasQuietHits(s.wait)) {
+                h = track.quietHit(s.wait, hit);
+            } else {
+                for (;;) {
+                    const int next = track.nextHit(h + 1);
+                    if (next > h + s.wait || next > D)
+                        break;
+                    h = next;
+                }
             }
         }
         h += s.wait;

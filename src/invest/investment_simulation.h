@@ -41,7 +41,7 @@ inline constexpr std::int64_t kMaxSimulationBets = 1000;               // U <= 2
 inline constexpr std::int64_t kMaxUnitPrizeAmount = 1'000'000'000;     // B
 inline constexpr std::int64_t kMaxLimitAmount = 1'000'000'000'000'000; // S, A
 
-// What is wrong with the settings, in a sentence for the player; empty when they are usable.
+// What is wrong with the settings, in a sentence for the player; nothing when they are usable.
 // `bets` is the bet count the stake is made of.
 Problem checkSimulationSettings(const SimulationSettings& settings, std::int64_t bets);
 
@@ -125,14 +125,27 @@ SimulationResult simulateInvestment(const HitGapTable& table, const SimulationSe
 // it. Rows are numbered 1 .. D as the replay counts them.
 class HitTrack {
 public:
-    explicit HitTrack(const HitGapTable& table);
+    // `quietWaits` > 0 also prepares the waiting for every W in 1 .. quietWaits (the search's
+    // 50): a replay then steps over a stretch of closely following hits at once, which a list
+    // that hits nearly every draw makes long.
+    explicit HitTrack(const HitGapTable& table, int quietWaits = 0);
     int size() const { return size_; }
     // The first hit row >= row, or size() + 1 when there is none.
     int nextHit(int row) const { return next_[static_cast<std::size_t>(row)]; }
+    bool hasQuietHits(int wait) const { return wait >= 1 && wait <= quietWaits_; }
+    // For a hit row: the first hit at or after it followed by `wait` rows without a hit (or by
+    // the end of the history), where waiting for `wait` quiet rows ends. Needs hasQuietHits.
+    int quietHit(int wait, int row) const
+    {
+        return quiet_[static_cast<std::size_t>(wait - 1) * next_.size()
+                      + static_cast<std::size_t>(row)];
+    }
 
 private:
     int size_ = 0;
-    std::vector<int> next_; // 1 .. size + 1
+    int quietWaits_ = 0;
+    std::vector<int> next_;  // 1 .. size + 1
+    std::vector<int> quiet_; // quietWaits rows of next_.size() entries
 };
 
 // The replay's overall balance alone, with the plans taken from (and added to) `cache`, whose

@@ -144,6 +144,38 @@ std::optional<PlanRow> planRow(std::int64_t period, std::int64_t m, std::int64_t
     return PlanRow{period, m, stake, total, prize, net, rate};
 }
 
+namespace {
+
+// The multiplier of a period whose stake is `periodStake` per multiple: the smallest m with
+// m (B - periodStake) >= P + T. Marks `result` as failed and gives nothing when there is none.
+std::optional<std::int64_t> targetMultiplier(const PlanSettings& s, std::int64_t periodStake,
+                                             std::int64_t total, PlanResult& result)
+{
+    std::int64_t gain = 0;
+    std::int64_t needed = 0;
+    if (!subtract(s.unitPrize, periodStake, gain) || !add(s.expectedProfit, total, needed)) {
+        result.outOfRange = true;
+        return std::nullopt;
+    }
+    const auto m = smallestMultiplier(gain, needed);
+    if (!m)
+        result.tooLarge = true;
+    return m;
+}
+
+// One period's row at multiplier m; marks `result` as out of range when an amount overflows.
+std::optional<PlanRow> checkedRow(std::int64_t period, std::int64_t m, std::int64_t unitStake,
+                                  std::int64_t unitPrize, std::int64_t totalBefore,
+                                  PlanResult& result)
+{
+    auto row = planRow(period, m, unitStake, unitPrize, totalBefore);
+    if (!row)
+        result.outOfRange = true;
+    return row;
+}
+
+} // namespace
+
 PlanResult fixedPlan(const PlanSettings& s)
 {
     PlanResult result;
@@ -151,22 +183,12 @@ PlanResult fixedPlan(const PlanSettings& s)
     std::int64_t total = s.priorLoss;
     for (std::int64_t i = 1; i <= s.periods; ++i) {
         // m B - (T + m U) >= P  <=>  m (B - U) >= P + T
-        std::int64_t gain = 0;
-        std::int64_t needed = 0;
-        if (!subtract(s.unitPrize, s.unitStake, gain) || !add(s.expectedProfit, total, needed)) {
-            result.outOfRange = true;
+        const auto m = targetMultiplier(s, s.unitStake, total, result);
+        if (!m)
             return result;
-        }
-        const auto m = smallestMultiplier(gain, needed);
-        if (!m) {
-            result.tooLarge = true;
+        auto row = checkedRow(i, *m, s.unitStake, s.unitPrize, total, result);
+        if (!row)
             return result;
-        }
-        auto row = planRow(i, *m, s.unitStake, s.unitPrize, total);
-        if (!row) {
-            result.outOfRange = true;
-            return result;
-        }
         total = (*row)[3];
         result.rows.push_back(std::move(*row));
     }
@@ -189,24 +211,17 @@ PlanResult phasedPlan(const PlanSettings& s, std::int64_t stages)
         // carries every earlier period of the stage: m (B - q U) >= P + T, q periods into it.
         const std::int64_t q = last - first + 1;
         std::int64_t stageStake = 0;
-        std::int64_t gain = 0;
-        std::int64_t needed = 0;
-        if (!multiply(q, s.unitStake, stageStake) || !subtract(s.unitPrize, stageStake, gain)
-            || !add(s.expectedProfit, total, needed)) {
+        if (!multiply(q, s.unitStake, stageStake)) {
             result.outOfRange = true;
             return result;
         }
-        const auto m = smallestMultiplier(gain, needed);
-        if (!m) {
-            result.tooLarge = true;
+        const auto m = targetMultiplier(s, stageStake, total, result);
+        if (!m)
             return result;
-        }
         for (std::int64_t j = first; j <= last; ++j) {
-            auto row = planRow(j, *m, s.unitStake, s.unitPrize, total);
-            if (!row) {
-                result.outOfRange = true;
+            auto row = checkedRow(j, *m, s.unitStake, s.unitPrize, total, result);
+            if (!row)
                 return result;
-            }
             total = (*row)[3];
             result.rows.push_back(std::move(*row));
         }
@@ -218,25 +233,18 @@ PlanResult variablePeriod(const PlanSettings& s, const PlanTable& previous, std:
 {
     PlanResult result;
     std::int64_t unitStake = 0;
-    std::int64_t gain = 0;
-    std::int64_t needed = 0;
     const std::int64_t totalBefore = previous.empty() ? s.priorLoss : previous.back().at(4);
-    if (!multiply(2, bets, unitStake) || !subtract(s.unitPrize, unitStake, gain)
-        || !add(s.expectedProfit, totalBefore, needed)) {
+    if (!multiply(2, bets, unitStake)) {
         result.outOfRange = true;
         return result;
     }
-    const auto m = smallestMultiplier(gain, needed);
-    if (!m) {
-        result.tooLarge = true;
+    const auto m = targetMultiplier(s, unitStake, totalBefore, result);
+    if (!m)
         return result;
-    }
-    const auto fixed = planRow(static_cast<std::int64_t>(previous.size()) + 1, *m, unitStake,
-                               s.unitPrize, totalBefore);
-    if (!fixed) {
-        result.outOfRange = true;
+    const auto fixed = checkedRow(static_cast<std::int64_t>(previous.size()) + 1, *m, unitStake,
+                                  s.unitPrize, totalBefore, result);
+    if (!fixed)
         return result;
-    }
     const PlanRow& f = *fixed;
     // period, multiplier, bets, stake, total, prize, net, rate
     result.rows.push_back(PlanRow{f[0], f[1], bets, f[2], f[3], f[4], f[5], f[6]});

@@ -45,12 +45,12 @@ inline constexpr std::int64_t kMaxPlanRate = 100 * kMaxPlanNet;
 // The message for a row whose amounts leave the bounds above.
 inline constexpr const char* kPlanOutOfRange = "计划的金额超出了可以计算的范围，无法投注！";
 
-// What is wrong with the settings, in a sentence for the player; empty when they are usable.
+// What is wrong with the settings, in a sentence for the player; nothing when they are usable.
 Problem checkPlanSettings(const PlanSettings& settings);
 Problem checkStageCount(std::int64_t stages);
 Problem checkBetCount(std::int64_t bets);
 // What is wrong with rows read from a plan file (7 values a row, or 8 for the variable plan):
-// the first value outside its column's bounds, named by period and column; empty when none.
+// the first value outside its column's bounds, named by period and column; nothing when none.
 Problem checkPlanRows(const PlanTable& rows);
 
 // The smallest m in 1..10000 with m * gainPerMultiple >= needed, as trying m = 1, 2, ... would

@@ -20,7 +20,7 @@ inline constexpr std::int64_t kPlanAmountLimit = kMaxPlanAmount;
 // multiplier can carry after a prior loss L0; 0 when none can.
 std::int64_t largestUnitStake(std::int64_t periods, std::int64_t priorLoss);
 
-// What is wrong with the five settings, in a sentence for the player; empty when they are
+// What is wrong with the five settings, in a sentence for the player; nothing when they are
 // usable. `unitStakeUsed` is false for the variable plan, whose stake follows from the bets.
 Problem checkPlanInputs(const PlanSettings& settings, bool unitStakeUsed = true);
 // The variable plan's bet count n: at least 1, and 2n within largestUnitStake.

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "store/text_lines.h"
+
 namespace pickora {
 
 std::string planFileText(const std::vector<std::string>& settings,
@@ -27,27 +29,6 @@ bool parseWholeNumber(std::string_view text, std::int64_t& value)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return !text.empty() && error == std::errc{} && end == text.data() + text.size();
 }
-
-namespace {
-
-// Lines split at LF with a trailing CR dropped; a final line without an end still counts.
-std::vector<std::string_view> splitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
-    }
-    return lines;
-}
-
-} // namespace
 
 LoadedPlan parsePlanFile(std::string_view text, int settingsCount, int columns)
 {

@@ -18,6 +18,7 @@
 #include "widgets/dialogs.h"
 #include "widgets/read_number.h"
 #include "widgets/table_report.h"
+#include "widgets/text_file_dialog.h"
 #include "widgets/text_table_model.h"
 
 using namespace Qt::StringLiterals;
@@ -192,17 +193,11 @@ bool PlanWindow::savePlan(const QString& proposedName, const QStringList& settin
 std::optional<LoadedPlan> PlanWindow::loadPlan(const QString& proposedName, int settingsCount,
                                                int columns)
 {
-    const QString file = dialogs::openFile(this, {u"载入"_s, u"文本文件(*.txt)|*.txt"_s, u"txt"_s,
-                                                  folder_.attachmentsFolder(), proposedName});
-    if (file.isEmpty())
+    const auto text = openTextFile(this, {u"载入"_s, u"文本文件(*.txt)|*.txt"_s, u"txt"_s,
+                                          folder_.attachmentsFolder(), proposedName});
+    if (!text)
         return std::nullopt;
-    QByteArray bytes;
-    QString error;
-    if (!readWholeFile(file, &bytes, &error)) {
-        dialogs::error(this, error);
-        return std::nullopt;
-    }
-    return parsePlanFile(decodeGbkOrUtf8(bytes).toStdString(), settingsCount, columns);
+    return parsePlanFile(*text, settingsCount, columns);
 }
 
 void PlanWindow::printPlan(ReportLayout layout, const QString& title, const QString& settingsLine)

@@ -25,7 +25,8 @@
 
 // The window's frame: its grids, buttons and layout. The panels live beside it:
 // u_tozi_bets.cpp (the bet list), u_tozi_settings.cpp (settings, files and printing) and
-// u_tozi_results.cpp (the replay, its chart and the search).
+// u_tozi_results.cpp (the replay, its chart and the search) and u_tozi_report.cpp (the cash
+// figures, the search's report and the warning on bets that can never hit).
 
 using namespace Qt::StringLiterals;
 
@@ -124,11 +125,16 @@ Tfrmtozi::Tfrmtozi(DrawStore& store, ProgramFolder folder, QWidget* parent)
     results->addTab(grdtozi, u"明细"_s);
     results->addTab(chtbalance, u"赢亏曲线"_s);
 
+    lblnohit = buildNoteLabel("lblnohit", u"color: #c00000; font-weight: bold;"_s);
+    lblyouhua = buildNoteLabel("lblyouhua", QString());
+
     auto* left = new QVBoxLayout;
     left->addLayout(tools);
     left->addLayout(lists, 5);
+    left->addWidget(lblnohit);
     left->addWidget(new QLabel(u"投资和赢亏："_s, this));
     left->addWidget(results, 4);
+    left->addWidget(lblyouhua);
     left->addWidget(pb);
 
     auto* buttons = new QGridLayout;

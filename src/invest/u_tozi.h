@@ -1,8 +1,9 @@
 #pragma once
-// "投资模式分析": a list of digit bets against the draw history — which draws it would have won,
-// the gaps between wins and their statistics — a replay of a multiplier strategy over those gaps
-// ("分析") with the running balance drawn as a line, and a search of the strategy settings for the
-// best balance ("搜索"), which runs on every core while the window keeps painting.
+// "投资模式分析": a list of bets (digits, or 11选5 numbers of the open position) against the draw
+// history — which draws it would have won, the gaps between wins and their statistics — a replay
+// of a multiplier strategy over those gaps ("分析") with the running balance drawn as a line, and a
+// search of the strategy settings for the best balance ("搜索"), which runs on every core while
+// the window keeps painting.
 
 #include <QWidget>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "invest/investment_mode.h"
+#include "invest/investment_search_report.h"
 #include "invest/investment_simulation.h"
 #include "store/program_folder.h"
 
@@ -17,7 +19,9 @@ class QButtonGroup;
 class QCheckBox;
 class QChartView;
 class QComboBox;
+class QFormLayout;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QProgressBar;
@@ -57,6 +61,8 @@ public:
     void mnucodeloadClick();
     void mnusetloadClick();
     void mnubothloadClick();
+    void mnulistloadClick();
+    void mnupasteClick();
     void mnucodeprintClick();
     void mnusetprintClick();
 
@@ -94,6 +100,8 @@ private:
     void runSimulation(bool quiet);
     void showSimulation();
     void useBets(PlayType type, std::vector<Bet> bets);
+    // A bet list of the total filter or an exclusion search, or pasted text, as 11选5 bets.
+    void useBetListText(const std::string& text);
     void showBets();
     void showGapTable();
     void showIntervalStats();
@@ -106,6 +114,14 @@ private:
     void setSearchLock(bool locked);
     void searchTick();
     void finishSearch();
+    // The honest figures (u_tozi_report): the cash figures beside the balance, the search's
+    // report and the warning on bets that can never hit.
+    void addCashFigureRows(QFormLayout* form);
+    void showCashFigures();
+    QLabel* buildNoteLabel(const char* name, const QString& style);
+    static void showNote(QLabel* label, const QString& text);
+    void showReachWarning();
+    void showSearchReport(const SearchOutcome& outcome, const OutOfSampleCheck& check);
 
     DrawStore& store_;
     RandomSource& random_;
@@ -117,6 +133,8 @@ private:
     std::vector<std::int64_t> balanceLine_;
     std::unique_ptr<Ttozithread> search_;
     QTimer* searchTimer_ = nullptr;
+    StrategyFigures searchStart_; // the strategy shown when the search started
+    int searchCombinations_ = 0;
 
     QGroupBox* optzhuzhi = nullptr;
     QButtonGroup* playTypes_ = nullptr;
@@ -131,6 +149,12 @@ private:
     QLineEdit* edtoutofsin = nullptr;
     QLineEdit* edtlirun = nullptr;
     QLineEdit* edtallwin = nullptr;
+    QLineEdit* edtrealwin = nullptr;
+    QLineEdit* edtdrawdown = nullptr;
+    QLineEdit* edtcapital = nullptr;
+    QLineEdit* edtlosing = nullptr;
+    QLabel* lblnohit = nullptr;  // bets that can never hit
+    QLabel* lblyouhua = nullptr; // what the search changed and its out-of-sample check
     QCheckBox* chkyuji = nullptr;
     QCheckBox* chksepmode = nullptr;
     QTableView* grdsep = nullptr;

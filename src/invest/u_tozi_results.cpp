@@ -13,6 +13,9 @@
 #include <QToolButton>
 #include <QValueAxis>
 
+#include <algorithm>
+
+#include "invest/investment_figures.h"
 #include "invest/u_tozi.h"
 #include "invest/u_tozi_texts.h"
 #include "invest/u_tozithread.h"
@@ -73,6 +76,7 @@ void Tfrmtozi::runSimulation(bool quiet)
         return;
     simulation_ = simulateInvestment(gapTable_, *settings);
     edtallwin->setText(QString::number(simulation_.balance));
+    showCashFigures();
     showSimulation();
     if (quiet)
         return;
@@ -86,24 +90,20 @@ void Tfrmtozi::showSimulation()
 {
     std::vector<QStringList> rows;
     rows.reserve(simulation_.rows.size());
-    balanceLine_.assign(1, 0);
-    QList<QPointF> points{{0, 0}};
-    std::int64_t cash = 0;
-    std::int64_t low = 0;
-    std::int64_t high = 0;
     for (const SimulationResultRow& result : simulation_.rows) {
         const RunRow& r = result.row;
         rows.push_back({QString::number(r.period), QString::number(r.multiplier),
                         QString::number(r.stake), QString::number(r.total),
                         QString::number(r.prize), QString::number(r.net), QString::number(r.rate)});
-        // The money that really moved in this run: its prize when won, less what it staked (its
-        // total without the loss carried in, which was counted when it was lost).
-        cash += (result.won ? r.prize : 0) - (r.total - result.carried);
-        balanceLine_.push_back(cash);
-        low = std::min(low, cash);
-        high = std::max(high, cash);
-        points.append(QPointF(static_cast<qreal>(points.size()), static_cast<qreal>(cash)));
     }
+    // The money that really moved, run by run.
+    balanceLine_ = cashLine(simulation_);
+    QList<QPointF> points;
+    for (const std::int64_t cash : balanceLine_)
+        points.append(QPointF(static_cast<qreal>(points.size()), static_cast<qreal>(cash)));
+    const auto [lowest, highest] = std::minmax_element(balanceLine_.begin(), balanceLine_.end());
+    const std::int64_t low = *lowest;
+    const std::int64_t high = *highest;
     resultModel_->setTable(resultHeaders(), std::move(rows));
     balanceSeries_->replace(points);
     const qsizetype runs = points.size() - 1;
@@ -151,6 +151,10 @@ void Tfrmtozi::btnyouhuaClick()
     }
     setSearchLock(true);
     const bool intervalMode = chksepmode->isChecked();
+    // The strategy as it stands, to tell the player afterwards what the search changed.
+    searchStart_ = strategyFigures(*settings, simulateInvestment(gapTable_, *settings));
+    searchCombinations_ = searchCombinationCount(intervalMode);
+    showNote(lblyouhua, {});
     search_ = std::make_unique<Ttozithread>(gapTable_, *settings, intervalMode);
     pb->setRange(0, search_->total());
     pb->setValue(0);
@@ -171,12 +175,14 @@ void Tfrmtozi::finishSearch()
 {
     searchTimer_->stop();
     const SearchOutcome outcome = search_->outcome();
+    const OutOfSampleCheck check = search_->check();
     search_.reset();
     pb->setValue(pb->maximum());
     comsepnum->setCurrentIndex(outcome.best.a);
     comtozisep->setCurrentIndex(outcome.best.b);
     comtozirep->setCurrentIndex(outcome.best.c);
     runSimulation(true); // the caption still reads "停止搜索": no messages
+    showSearchReport(outcome, check);
     setSearchLock(false);
     pb->hide();
     btnyouhua->setText(u"搜索"_s);

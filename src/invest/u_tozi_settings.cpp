@@ -20,6 +20,7 @@
 #include "widgets/dialogs.h"
 #include "widgets/read_number.h"
 #include "widgets/table_report.h"
+#include "widgets/text_file_dialog.h"
 #include "widgets/text_table_model.h"
 
 using namespace Qt::StringLiterals;
@@ -52,6 +53,9 @@ void Tfrmtozi::buildToolButtons()
     menuAction(loadMenu, "mnucodeload", u"载入号码(&C)"_s, &Tfrmtozi::mnucodeloadClick);
     menuAction(loadMenu, "mnusetload", u"载入设置(&S)"_s, &Tfrmtozi::mnusetloadClick);
     menuAction(loadMenu, "mnubothload", u"载入号码和设置(&B)"_s, &Tfrmtozi::mnubothloadClick);
+    loadMenu->addSeparator();
+    menuAction(loadMenu, "mnulistload", u"载入缩水号码(&L)"_s, &Tfrmtozi::mnulistloadClick);
+    menuAction(loadMenu, "mnupaste", u"粘贴号码(&P)"_s, &Tfrmtozi::mnupasteClick);
     auto* printMenu = new QMenu(this);
     menuAction(printMenu, "mnucodeprint", u"打印号码(&C)"_s, &Tfrmtozi::mnucodeprintClick);
     menuAction(printMenu, "mnusetprint", u"打印设置(&S)"_s, &Tfrmtozi::mnusetprintClick);
@@ -112,6 +116,7 @@ QWidget* Tfrmtozi::buildSettingsGroup()
     form->addRow(u"单注奖金："_s, edtoutofsin);
     form->addRow(u"预期利润(%)："_s, edtlirun);
     form->addRow(u"总体赢余："_s, edtallwin);
+    addCashFigureRows(form);
     form->addRow(u"预计亏损："_s, chkyuji);
     form->addRow(u"间隔模式："_s, chksepmode);
     return grptozi;
@@ -210,7 +215,7 @@ void Tfrmtozi::applySettingsFile(const InvestmentSettingsFile& s)
 void Tfrmtozi::saveText(const QString& ending, const std::string& text)
 {
     const QString name = QString::fromStdString(store_.profile().name)
-                         + fromUtf8(playTypeCaption(playType())) + ending;
+                         + fromUtf8(playTypeName(playType(), store_.drawPosition())) + ending;
     const QString file = dialogs::saveFile(
         this, {u"保存"_s, u"文本文件(*.txt)|*.txt"_s, u"txt"_s, folder_.attachmentsFolder(), name});
     if (file.isEmpty())
@@ -226,18 +231,9 @@ void Tfrmtozi::saveText(const QString& ending, const std::string& text)
 std::optional<std::string> Tfrmtozi::loadText(const QString& ending)
 {
     const QString name = QString::fromStdString(store_.profile().name)
-                         + fromUtf8(playTypeCaption(playType())) + ending;
-    const QString file = dialogs::openFile(
+                         + fromUtf8(playTypeName(playType(), store_.drawPosition())) + ending;
+    return openTextFile(
         this, {u"载入"_s, u"文本文件(*.txt)|*.txt"_s, u"txt"_s, folder_.attachmentsFolder(), name});
-    if (file.isEmpty())
-        return std::nullopt;
-    QByteArray bytes;
-    QString error;
-    if (!readWholeFile(file, &bytes, &error)) {
-        dialogs::error(this, error);
-        return std::nullopt;
-    }
-    return decodeGbkOrUtf8(bytes).toStdString();
 }
 
 void Tfrmtozi::mnucodesaveClick()

@@ -29,13 +29,6 @@ void appendNumber(std::string& text, int n, NumberFormat format)
     text += buffer;
 }
 
-std::string twoPlaces(double value)
-{
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    return buffer;
-}
-
 } // namespace
 
 const MethodTraits& methodTraits(RecommendMethod method)
@@ -70,8 +63,8 @@ int hitCount(const Draw& draw, int pickCount, std::span<const int> numbers)
     return hits;
 }
 
-Backtest runBacktest(RecommendMethod method, std::span<const Draw> draws, int pickCount,
-                     int summaryFrom, const RowRecommendation& recommend)
+Backtest runBacktest(RecommendMethod method, std::span<const Draw> draws, int totalNumbers,
+                     int pickCount, int summaryFrom, const RowRecommendation& recommend)
 {
     const MethodTraits& traits = methodTraits(method);
     Backtest result;
@@ -92,9 +85,7 @@ Backtest runBacktest(RecommendMethod method, std::span<const Draw> draws, int pi
             row.hits = std::to_string(row.hitCount);
             if (traits.hasDistribution)
                 ++result.distribution[static_cast<std::size_t>(row.hitCount)];
-            ++summary.evaluatedRows;
-            summary.hitTotal += row.hitCount;
-            summary.chanceTotal += static_cast<std::int64_t>(pickCount) * row.betSize;
+            summary.chance.addPick(row.betSize, row.hitCount, totalNumbers, pickCount);
         } else if (traits.unevaluatedHitsZero) {
             row.hits = "0";
         }
@@ -121,22 +112,6 @@ std::string summaryText(RecommendMethod method, const BacktestSummary& summary)
     if (methodTraits(method).shortSummary)
         return "最大中奖个数：" + largest + " 最小中奖个数：" + smallest;
     return "最大中奖号码数为" + largest + "个，最小中奖号码数为" + smallest + "个";
-}
-
-std::string chanceText(const BacktestSummary& summary, int totalNumbers)
-{
-    if (summary.evaluatedRows == 0 || totalNumbers <= 0)
-        return {};
-    const double rows = summary.evaluatedRows;
-    const double average = static_cast<double>(summary.hitTotal) / rows;
-    const double chance = static_cast<double>(summary.chanceTotal) / totalNumbers / rows;
-    // Compared exactly: hits × N against the summed k × size.
-    const std::int64_t scaledHits = summary.hitTotal * totalNumbers;
-    const char* verdict = scaledHits > summary.chanceTotal   ? "好于随机"
-                          : scaledHits < summary.chanceTotal ? "不如随机"
-                                                             : "与随机持平";
-    return "平均每期中奖" + twoPlaces(average) + "个，同样个数的随机号码平均" + twoPlaces(chance)
-           + "个：" + verdict;
 }
 
 std::string outputText(std::string_view periodText, std::span<const int> numbers,

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "recommend/chance_baseline.h"
 #include "store/draw_types.h"
 
 namespace pickora {
@@ -56,9 +57,7 @@ struct BacktestSummary {
     int rowsInRange = 0; // rows of the range that have a hit count
     int largest = 0;
     int smallest = 0;
-    int evaluatedRows = 0;
-    std::int64_t hitTotal = 0;    // hits summed over the evaluated rows
-    std::int64_t chanceTotal = 0; // k × bet size summed over the evaluated rows (÷ N = expected)
+    ChanceTally chance; // the evaluated rows against random picks of the same sizes
 };
 
 struct Backtest {
@@ -71,14 +70,11 @@ struct Backtest {
 using RowRecommendation = std::function<std::optional<std::vector<int>>(int row)>;
 
 // Builds every row. The summary covers rows summaryFrom … last that have a hit count.
-Backtest runBacktest(RecommendMethod method, std::span<const Draw> draws, int pickCount,
-                     int summaryFrom, const RowRecommendation& recommend);
+Backtest runBacktest(RecommendMethod method, std::span<const Draw> draws, int totalNumbers,
+                     int pickCount, int summaryFrom, const RowRecommendation& recommend);
 
 // The summary line, or a plain statement that the range holds no row to count.
 std::string summaryText(RecommendMethod method, const BacktestSummary& summary);
-// "平均每期中奖 … 个，同样个数的随机号码平均 … 个：" and the verdict; empty when no row was
-// evaluated.
-std::string chanceText(const BacktestSummary& summary, int totalNumbers);
 
 // The output line after the period text: "期推荐投注号码：" and the list.
 std::string outputText(std::string_view periodText, std::span<const int> numbers,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <numeric>
 #include <utility>
 
@@ -117,20 +118,26 @@ std::optional<FourStepPick> FourStep::recommend(int target, const FourStepSettin
     return pick;
 }
 
+RowRecommendation fourStepRows(std::span<const Draw> draws, int totalNumbers, int pickCount,
+                               const FourStepSettings& settings)
+{
+    const auto method = std::make_shared<const FourStep>(draws, totalNumbers, pickCount);
+    const int first = fourStepFirstEvaluatedRow(settings);
+    return [method, settings, first](int row) -> std::optional<std::vector<int>> {
+        if (row < first)
+            return std::nullopt;
+        if (const std::optional<FourStepPick> pick = method->recommend(row, settings))
+            return pick->numbers;
+        return std::nullopt;
+    };
+}
+
 Backtest fourStepBacktest(std::span<const Draw> draws, int totalNumbers, int pickCount,
                           const FourStepSettings& settings)
 {
-    const FourStep method(draws, totalNumbers, pickCount);
-    const int first = fourStepFirstEvaluatedRow(settings);
-    return runBacktest(RecommendMethod::FourStep, draws, pickCount, first,
-                       [&](int row) -> std::optional<std::vector<int>> {
-                           if (row < first)
-                               return std::nullopt;
-                           if (const std::optional<FourStepPick> pick =
-                                   method.recommend(row, settings))
-                               return pick->numbers;
-                           return std::nullopt;
-                       });
+    return runBacktest(RecommendMethod::FourStep, draws, totalNumbers, pickCount,
+                       fourStepFirstEvaluatedRow(settings),
+                       fourStepRows(draws, totalNumbers, pickCount, settings));
 }
 
 std::string runNumbersText(std::span<const int> numbers)

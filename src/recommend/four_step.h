@@ -56,6 +56,10 @@ private:
 // The back-test evaluates rows after c1 + 10; the grid and chart show rows from c1 + 20 on.
 inline int fourStepFirstEvaluatedRow(const FourStepSettings& s) { return s.c1 + 11; }
 inline int fourStepFirstShownRow(const FourStepSettings& s) { return s.c1 + 20; }
+// The back-test's pick for each row: nothing before fourStepFirstEvaluatedRow. It reads `draws`,
+// which must outlive it.
+RowRecommendation fourStepRows(std::span<const Draw> draws, int totalNumbers, int pickCount,
+                               const FourStepSettings& settings);
 Backtest fourStepBacktest(std::span<const Draw> draws, int totalNumbers, int pickCount,
                           const FourStepSettings& settings);
 

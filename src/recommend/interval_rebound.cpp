@@ -1,6 +1,7 @@
 #include "recommend/interval_rebound.h"
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <utility>
 
@@ -67,16 +68,22 @@ IntervalReboundPick IntervalRebound::recommend(int target,
     return pick;
 }
 
+RowRecommendation intervalReboundRows(std::span<const Draw> draws, int totalNumbers, int pickCount,
+                                      const IntervalReboundSettings& settings)
+{
+    const auto method = std::make_shared<const IntervalRebound>(draws, totalNumbers, pickCount);
+    return [method, settings](int row) -> std::optional<std::vector<int>> {
+        if (row < 1)
+            return std::nullopt;
+        return method->recommend(row, settings).numbers;
+    };
+}
+
 Backtest intervalReboundBacktest(std::span<const Draw> draws, int totalNumbers, int pickCount,
                                  const IntervalReboundSettings& settings)
 {
-    const IntervalRebound method(draws, totalNumbers, pickCount);
-    return runBacktest(RecommendMethod::IntervalRebound, draws, pickCount, 0,
-                       [&](int row) -> std::optional<std::vector<int>> {
-                           if (row < 1)
-                               return std::nullopt;
-                           return method.recommend(row, settings).numbers;
-                       });
+    return runBacktest(RecommendMethod::IntervalRebound, draws, totalNumbers, pickCount, 0,
+                       intervalReboundRows(draws, totalNumbers, pickCount, settings));
 }
 
 } // namespace pickora

@@ -46,6 +46,10 @@ private:
     std::vector<int> last_;
 };
 
+// The back-test's pick for each row: nothing for row 0, which has no draw before it. It reads
+// `draws`, which must outlive it.
+RowRecommendation intervalReboundRows(std::span<const Draw> draws, int totalNumbers, int pickCount,
+                                      const IntervalReboundSettings& settings);
 // Row 0 shows no pick and hit count "0"; every later row its pick and hits.
 Backtest intervalReboundBacktest(std::span<const Draw> draws, int totalNumbers, int pickCount,
                                  const IntervalReboundSettings& settings);

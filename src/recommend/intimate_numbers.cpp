@@ -1,6 +1,7 @@
 #include "recommend/intimate_numbers.h"
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <utility>
 
@@ -144,17 +145,22 @@ std::vector<std::vector<std::string>> intimatePositionTable(const IntimatePick& 
     return table;
 }
 
+RowRecommendation intimateRows(std::span<const Draw> draws, int totalNumbers, int pickCount,
+                               const IntimateSettings& settings)
+{
+    const auto method = std::make_shared<const IntimateNumbers>(draws, totalNumbers, pickCount);
+    return [method, settings](int row) -> std::optional<std::vector<int>> {
+        if (const std::optional<IntimatePick> pick = method->recommend(row, settings))
+            return pick->numbers;
+        return std::nullopt;
+    };
+}
+
 Backtest intimateBacktest(std::span<const Draw> draws, int totalNumbers, int pickCount,
                           const IntimateSettings& settings)
 {
-    const IntimateNumbers method(draws, totalNumbers, pickCount);
-    return runBacktest(RecommendMethod::IntimateNumbers, draws, pickCount, 1,
-                       [&](int row) -> std::optional<std::vector<int>> {
-                           if (const std::optional<IntimatePick> pick =
-                                   method.recommend(row, settings))
-                               return pick->numbers;
-                           return std::nullopt;
-                       });
+    return runBacktest(RecommendMethod::IntimateNumbers, draws, totalNumbers, pickCount, 1,
+                       intimateRows(draws, totalNumbers, pickCount, settings));
 }
 
 } // namespace pickora

@@ -61,6 +61,9 @@ std::string intimateTotalText(const IntimatePick& pick);
 // numbers; row r is "排名r" and the r-th entry of each position ranking as "number:counter次".
 std::vector<std::vector<std::string>> intimatePositionTable(const IntimatePick& pick);
 
+// The back-test's pick for each row: nothing for row 0. It reads `draws`, which must outlive it.
+RowRecommendation intimateRows(std::span<const Draw> draws, int totalNumbers, int pickCount,
+                               const IntimateSettings& settings);
 // Row 0 is not evaluated; every later row shows its pick and hits.
 Backtest intimateBacktest(std::span<const Draw> draws, int totalNumbers, int pickCount,
                           const IntimateSettings& settings);

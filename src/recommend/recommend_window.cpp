@@ -231,7 +231,7 @@ void RecommendWindow::showBacktest()
 
     mem->clear();
     QString summary = fromUtf8(summaryText(method_, backtest_.summary));
-    const std::string chance = chanceText(backtest_.summary, profile().totalNumbers);
+    const std::string chance = chanceText(backtest_.summary.chance);
     if (!chance.empty())
         summary += u'\n' + fromUtf8(chance);
     mem->setPlainText(summary);

@@ -174,22 +174,27 @@ std::optional<Date> targetDate(std::span<const std::string> dates, int target,
     return nextDrawDate(*newest, lotteryName);
 }
 
+RowRecommendation stemsBranchesRows(std::span<const std::string> dates, int totalNumbers,
+                                    bool additional)
+{
+    return [dates, totalNumbers, additional](int row) -> std::optional<std::vector<int>> {
+        if (row < 0 || static_cast<std::size_t>(row) >= dates.size())
+            return std::nullopt;
+        const std::optional<Date> date = parseDate(dates[static_cast<std::size_t>(row)]);
+        if (!date)
+            return std::nullopt;
+        const std::optional<StemBranch> sb = stemBranchOf(*date);
+        if (!sb)
+            return std::nullopt;
+        return patternNumbers(digitPattern(sb->stem, sb->branch, additional), totalNumbers);
+    };
+}
+
 Backtest stemsBranchesBacktest(std::span<const Draw> draws, std::span<const std::string> dates,
                                int totalNumbers, int pickCount, bool additional)
 {
-    return runBacktest(
-        RecommendMethod::StemsBranches, draws, pickCount, 0,
-        [&](int row) -> std::optional<std::vector<int>> {
-            if (static_cast<std::size_t>(row) >= dates.size())
-                return std::nullopt;
-            const std::optional<Date> date = parseDate(dates[static_cast<std::size_t>(row)]);
-            if (!date)
-                return std::nullopt;
-            const std::optional<StemBranch> sb = stemBranchOf(*date);
-            if (!sb)
-                return std::nullopt;
-            return patternNumbers(digitPattern(sb->stem, sb->branch, additional), totalNumbers);
-        });
+    return runBacktest(RecommendMethod::StemsBranches, draws, totalNumbers, pickCount, 0,
+                       stemsBranchesRows(dates, totalNumbers, additional));
 }
 
 } // namespace pickora

@@ -65,6 +65,10 @@ Date nextDrawDate(const Date& newest, std::string_view lotteryName);
 std::optional<Date> targetDate(std::span<const std::string> dates, int target,
                                std::string_view lotteryName);
 
+// The back-test's pick for each row, by the row's own date: nothing where the date cannot be
+// read or lies outside the reckoning. It reads `dates`, which must outlive it.
+RowRecommendation stemsBranchesRows(std::span<const std::string> dates, int totalNumbers,
+                                    bool additional);
 // Every draw with a readable date in the reckoning is evaluated by its own date.
 Backtest stemsBranchesBacktest(std::span<const Draw> draws, std::span<const std::string> dates,
                                int totalNumbers, int pickCount, bool additional);

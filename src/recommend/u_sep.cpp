@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "store/u_public.h"
+#include "widgets/dialogs.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +52,11 @@ Backtest Tfrmsep::computeBacktest() const
 
 std::optional<std::vector<int>> Tfrmsep::generate()
 {
+    // The oldest draw has no earlier draw to measure omissions from.
+    if (target() == 0) {
+        dialogs::error(this, u"所选投注期是第一期，之前没有开奖号码可作参照，请选择其他投注期！"_s);
+        return std::nullopt;
+    }
     const IntervalRebound method(history().draws, profile().totalNumbers, profile().pickCount);
     return method.recommend(target(), settings()).numbers;
 }

@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include "shell/installation_check.h"
 #include "shell/u_flash.h"
 #include "shell/u_main.h"
 #include "shell/web_addresses.h"
@@ -15,10 +16,13 @@
 #include "store/db_engine.h"
 #include "store/lottery_schema.h"
 #include "store/program_folder.h"
+#include "store/program_lock.h"
 #include "store/random_source.h"
+#include "store/text_files.h"
 #include "store/u_datamod.h"
 #include "store/u_public.h"
 #include "widgets/dialogs.h"
+#include "widgets/grid_actions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,11 +41,17 @@ QTranslator* installChineseQtTexts(QApplication& app)
     return translator;
 }
 
-int runProgram(QApplication& app)
+int runProgram(QApplication& app, bool checkInstallation)
 {
     app.setApplicationName(dialogs::applicationTitle());
     installChineseQtTexts(app);
-    const ProgramFolder folder = ProgramFolder::ofExecutable();
+    installGridActions(app);
+    const ProgramFolder folder = ProgramFolder::ofRunningProgram();
+    ProgramLock lock(folder);
+    if (lock.tryLock() == ProgramLock::Result::OtherCopy) {
+        dialogs::error(nullptr, secondCopyText(folder));
+        return 1;
+    }
     {
         // The splash first: it closes itself after five seconds.
         Tfrmflash splash(folder);
@@ -49,8 +59,11 @@ int runProgram(QApplication& app)
         QApplication::processEvents();
         QThread::msleep(100);
     }
-    // What a restore killed halfway left beside the database.
+    // What a restore killed halfway left beside the database, and a save killed halfway beside
+    // its file.
     removeStaleCopies(folder.databaseFile());
+    for (const QString& saved : {folder.root(), folder.attachmentsFolder()})
+        removeStaleTemporaries(saved, QString::fromUtf16(kSaveInfix));
     try {
         createDatabaseIfMissing(folder.databaseFile());
     } catch (const db::DbError& e) {
@@ -73,6 +86,8 @@ int runProgram(QApplication& app)
         dialogs::warning(
             &main, u"“%1”中有不能用的内容，这些地址用默认值：\n"_s.arg(serviceSettingsFile(folder))
                        + settingsProblems.join(u'\n'));
+    if (checkInstallation)
+        scheduleInstallationCheck(main, folder);
     return app.exec();
 }
 

@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTableView>
 #include <QToolButton>
@@ -443,26 +442,26 @@ void Tfrmdata::btnsaveClick()
     if (file.isEmpty())
         return;
 
-    QSaveFile out(file);
+    QByteArray text;
     try {
         if (!model_->isOpen() || shownLottery_ != lottery)
             model_->openTable(schema::numberTable(lottery));
         db::RecordSet& rows = model_->recordSet();
-        if (!out.open(QIODevice::WriteOnly))
-            throw db::DbError(u"无法写入文件 %1：%2"_s.arg(file, out.errorString()));
         // Every column but the last (the draw date), oldest draw first.
         std::vector<int> values(static_cast<std::size_t>(std::max(0, rows.columnCount() - 1)));
         for (int r = 0; r < rows.rowCount(); ++r) {
             rows.moveTo(r);
             for (std::size_t c = 0; c < values.size(); ++c)
                 values[c] = rows.integer(static_cast<int>(c));
-            out.write(QByteArray::fromStdString(historyExportLine(values)) + "\r\n");
+            text += QByteArray::fromStdString(historyExportLine(values)) + "\r\n";
         }
-        if (!out.commit())
-            throw db::DbError(u"无法写入文件 %1：%2"_s.arg(file, out.errorString()));
     } catch (const db::DbError& e) {
-        out.cancelWriting();
         dialogs::error(this, e.message());
+        return;
+    }
+    QString error;
+    if (!writeFileAtomically(file, text, &error)) {
+        dialogs::error(this, error);
         return;
     }
     dialogs::information(this, u"成功保存！"_s);

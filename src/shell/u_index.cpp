@@ -247,7 +247,7 @@ void Tfrmindex::btnopenClick()
     }
     QApplication::restoreOverrideCursor();
     // Rows that could be analysed but look wrong: said once, the database stays as it is.
-    if (const std::string warning = historyWarningText(store_.history()); !warning.empty())
+    if (const std::string warning = store_.openWarningText(); !warning.empty())
         dialogs::warning(this, QString::fromStdString(warning));
     opened_ = true;
     emit lotteryOpened(posButtons->checkedButton()->text());

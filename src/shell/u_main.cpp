@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -32,6 +34,7 @@
 #include "store/db_engine.h"
 #include "store/demo_database.h"
 #include "store/draw_history.h"
+#include "store/lottery_schema.h"
 #include "store/u_public.h"
 #include "widgets/dialogs.h"
 #include "widgets/long_loop.h"
@@ -87,9 +90,32 @@ const QStringList kAnalysisItems = {u"mnucode"_s,   u"mnudaxiao"_s, u"mnujiou"_s
 const QStringList kFilterItems = {
     u"mnutotalfilt"_s, u"mnujuzheng"_s,   u"mnupiantai"_s, u"mnuyilou"_s,      u"mnusep"_s,
     u"mnuqingmi"_s,    u"mnuallcongma"_s, u"mnuallhei"_s,  u"mnuallpiantai"_s, u"mnuallgensui"_s,
-    u"mnuganzhi"_s,    u"mnusibu"_s,      u"mnufushi"_s};
+    u"mnuganzhi"_s,    u"mnusibu"_s,      u"mnufushi"_s,   u"mnuhuice"_s};
 const QStringList kLotteryToolButtons = {u"tlbpiantai"_s, u"tlbyilou"_s, u"tlbala"_s,
                                          u"tlbbiaozhun"_s, u"tlbbianwan"_s};
+
+// The ways in for a player whose database has no draw yet.
+constexpr char16_t kStartHint[] =
+    u"数据库里还没有开奖号码。请用“彩票数据”菜单的“数据下载”从网上取得开奖号码，"
+    u"或用同一菜单的“导入开奖号码”导入从网页、文本文件或CSV文件复制的开奖号码（不用上网），"
+    u"然后用“打开彩票”打开一种彩票。";
+
+// Whether any lottery of the database holds a draw; false when the file cannot be read.
+bool databaseHasDraws(const QString& file)
+{
+    try {
+        db::DbConnection connection(u"start-hint"_s);
+        connection.open(file);
+        QSqlQuery query(QSqlDatabase::database(connection.connectionName()));
+        for (const QString& table : connection.tableNames())
+            if (table.endsWith(schema::kNumberTableSuffix)
+                && query.exec(u"SELECT 1 FROM %1 LIMIT 1"_s.arg(db::quoteIdentifier(table)))
+                && query.next())
+                return true;
+    } catch (const db::DbError&) {
+    }
+    return false;
+}
 
 } // namespace
 
@@ -118,6 +144,13 @@ Tfrmmain::Tfrmmain(DrawStore& store, ProgramFolder folder, QUrl advertServer, QW
         if (!wiredItems_.contains(name))
             action->setEnabled(false);
     pan = new AdvertStrip(folder_.root(), imageback);
+    lblstart = new QLabel(QString::fromUtf16(kStartHint), imageback);
+    lblstart->setObjectName(u"lblstart"_s);
+    lblstart->setWordWrap(true);
+    lblstart->setAutoFillBackground(true);
+    lblstart->setMargin(12);
+    lblstart->setFixedWidth(560);
+    lblstart->hide();
 
     lblmode = new QLabel(this);
     lblmode->setObjectName(u"lblmode"_s);
@@ -231,7 +264,7 @@ void Tfrmmain::buildMenus()
         u"中奖回补分析选号(&H)"_s, u"最优间隔回补选号(&L)"_s, u"最优亲密数字选号(&Q)"_s,
         u"无穷重码排除选号(&C)"_s, u"无穷和值排除选号(&T)"_s, u"无穷偏态排除选号(&P)"_s,
         u"无穷跟随排除选号(&W)"_s, u"最优开奖干支选号(&G)"_s, u"最优四步综合选号(&Z)"_s,
-        u"最优复式搜索选号(&F)"_s};
+        u"最优复式搜索选号(&F)"_s, u"回测评估(&B)"_s};
     for (int i = 0; i < filterCaptions.size(); ++i) {
         const QByteArray name = kFilterItems.at(i).toLatin1();
         addItem(filter, name.constData(), filterCaptions.at(i));
@@ -334,7 +367,13 @@ QToolButton* Tfrmmain::toolButton(const QString& objectName) const
 
 void Tfrmmain::registerViews()
 {
-    setViewFactory(0, [](DrawStore& s, QWidget* p) { return new Tfrmcode(s, p); });
+    setViewFactory(0, [this](DrawStore& s, QWidget* p) {
+        auto* view = new Tfrmcode(s, p);
+        view->setDrawRange(trendRange_);
+        connect(view, &Tfrmcode::drawRangeChanged, this,
+                [this](int draws) { trendRange_ = draws; });
+        return view;
+    });
     setViewFactory(1, [](DrawStore& s, QWidget* p) { return new Tfrmdaxiao(s, p); });
     setViewFactory(2, [](DrawStore& s, QWidget* p) { return new Tfrmjiou(s, p); });
     setViewFactory(3, [](DrawStore& s, QWidget* p) { return new Tfrmhei(s, p); });
@@ -368,6 +407,7 @@ void Tfrmmain::updateMenuState()
     if (searching())
         return; // the search keeps everything but its own button locked
     const bool open = store_.lotteryOpen();
+    updateStartHint();
     for (const QStringList* names : {&kAnalysisItems, &kFilterItems})
         for (const QString& name : *names)
             menuItems_.at(name)->setEnabled(open && wiredItems_.contains(name));
@@ -391,7 +431,18 @@ void Tfrmmain::placeTabStrip()
     tabmain->setGeometry(left, tlbmain->height() - height, width, height);
 }
 
-void Tfrmmain::placeAdvertStrip() { pan->move((imageback->width() - pan->width()) / 2, 200); }
+void Tfrmmain::placeAdvertStrip()
+{
+    pan->move((imageback->width() - pan->width()) / 2, 200);
+    lblstart->adjustSize();
+    lblstart->move((imageback->width() - lblstart->width()) / 2, pan->geometry().bottom() + 24);
+}
+
+void Tfrmmain::updateStartHint()
+{
+    lblstart->setVisible(!store_.lotteryOpen() && !databaseHasDraws(folder_.databaseFile()));
+    placeAdvertStrip();
+}
 
 bool Tfrmmain::eventFilter(QObject* watched, QEvent* event)
 {
@@ -466,6 +517,7 @@ void Tfrmmain::showOpenedLottery(const QString& caption)
 void Tfrmmain::mnucloseClick()
 {
     store_.closeDrawStore();
+    trendRange_ = 0;
     closeViews();
     toolWindows_.closeAll();
     tabmain->hide();
@@ -511,7 +563,7 @@ void Tfrmmain::tlbdataClick()
         dialogs::error(this, failure);
         return;
     }
-    if (const std::string warning = historyWarningText(store_.history()); !warning.empty())
+    if (const std::string warning = store_.openWarningText(); !warning.empty())
         dialogs::warning(this, QString::fromStdString(warning));
     const QString position = QString::fromUtf8(positionText(store_.drawPosition()).data());
     showOpenedLottery(quickDrawCaption(QString::fromStdString(store_.profile().name), position));
@@ -519,10 +571,13 @@ void Tfrmmain::tlbdataClick()
 
 void Tfrmmain::tlbyansiClick()
 {
+    // The demonstration program lies beside this one, also when the program folder is the
+    // user's own (an installed copy).
+    const ProgramFolder programs = ProgramFolder::ofExecutable();
 #ifdef Q_OS_WIN
-    const QString program = folder_.path(u"软件演示.exe"_s);
+    const QString program = programs.path(u"软件演示.exe"_s);
 #else
-    const QString program = folder_.path(u"软件演示"_s);
+    const QString program = programs.path(u"软件演示"_s);
 #endif
     if (!QProcess::startDetached(program, {}))
         dialogs::error(this, u"无法启动软件演示程序：%1"_s.arg(program));

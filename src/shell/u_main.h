@@ -32,6 +32,7 @@ namespace pickora::ui {
 class AdvertStrip;
 class BackgroundArea;
 
+class Tfrmhelp;
 class Tfrmsercanshu;
 
 class Tfrmmain : public QMainWindow, public TrendModeSwitch {
@@ -71,6 +72,10 @@ public:
     Tfrmsercanshu* searchSettings() const { return sercanshu_; }
     void tabmainChange();
     void selectTab(int index);
+    // The help window at a section ("filter.html#totalfilt"): "使用帮助" and F1 in any window
+    // (u_main_data.cpp). The window shown, if any.
+    void showHelp(const QString& section);
+    Tfrmhelp* helpWindow() const;
     void updateMenuState();
 
     // Registers the constructor of the view of a tab (later views register themselves here).
@@ -122,6 +127,8 @@ private:
     // The status bar's notes: the trend mode while it is "变幻走势", and the demo database.
     void updateTrendModeNote();
     void updateDemoNote();
+    // The first-start hint: shown while no lottery is open and the database holds no draw.
+    void updateStartHint();
     void placeTabStrip();
     void placeAdvertStrip();
     void showOpenedLottery(const QString& caption);
@@ -134,11 +141,15 @@ private:
     ToolWindows toolWindows_;
     Tfrmsercanshu* sercanshu_ = nullptr;
     int searchTransforms_ = 0;
+    // The trend grid's range preset (0: every draw), kept while the lottery is open.
+    int trendRange_ = 0;
     DownloadState downloads_;
     std::map<int, ViewFactory> viewFactories_;
     QPointer<QWidget> view_;
     QPointer<Tfrmindex> catalogue_;
-    QPointer<QWidget> about_; // the about window, kept across lottery closes
+    QPointer<QWidget> about_;      // the about window, kept across lottery closes
+    QPointer<Tfrmhelp> help_;      // the help window, kept across lottery closes
+    QPointer<Tfrmhelp> modalHelp_; // one over a modal dialog, which blocks the other
     std::map<QString, QAction*> menuItems_;
     std::set<QString> wiredItems_;
     std::map<QString, QToolButton*> toolButtons_;
@@ -147,6 +158,7 @@ private:
     QToolBar* tlbmain = nullptr;
     QTabBar* tabmain = nullptr;
     AdvertStrip* pan = nullptr;
+    QLabel* lblstart = nullptr;
     QToolButton* tlbdata = nullptr;
     QToolButton* tlbexit = nullptr;
     QLabel* lblmode = nullptr;

@@ -1,12 +1,13 @@
-// The main window's data, web and help menus: the draw editor, backup and restore, help, links
-// and the about window.
+// The main window's data, web and help menus: the draw editor, backup and restore, help (with F1
+// in every window), links and the about window.
 #include <QAction>
-#include <QFileInfo>
+#include <QApplication>
 #include <QUrl>
 
 #include "shell/desktop_links.h"
 #include "shell/u_about.h"
 #include "shell/u_data.h"
+#include "shell/u_help.h"
 #include "shell/u_main.h"
 #include "shell/web_addresses.h"
 #include "store/database_copy.h"
@@ -74,14 +75,9 @@ void Tfrmmain::wireDataMenus()
         dialogs::information(this, u"成功恢复！"_s);
     };
 
-    // The help book: the compiled help file, or its HTML pages where no help viewer opens it.
-    const auto mnuhelpClick = [this] {
-        const QString book = folder_.path(u"帮助/Karvo乐透彩Pickora帮助.chm"_s);
-        const QString pages = folder_.path(u"帮助/html/index.html"_s);
-        if (QFileInfo::exists(book) && desktop::openUrl(QUrl::fromLocalFile(book)))
-            return;
-        desktop::openUrl(QUrl::fromLocalFile(QFileInfo::exists(pages) ? pages : book));
-    };
+    // F1 anywhere in the program opens the help at that window's section.
+    qApp->installEventFilter(
+        new HelpKey([this](const QString& section) { showHelp(section); }, this));
 
     const auto mnuaboutClick = [this] {
         if (!about_)
@@ -104,8 +100,34 @@ void Tfrmmain::wireDataMenus()
     onMenuItem(u"mnudataadd"_s, mnudataaddClick);
     onMenuItem(u"mnubackup"_s, mnubackupClick);
     onMenuItem(u"mnurestore"_s, mnurestoreClick);
-    onMenuItem(u"mnuhelp"_s, mnuhelpClick);
+    onMenuItem(u"mnuhelp"_s, [this] { showHelp(u"index.html"_s); });
     onMenuItem(u"mnuabout"_s, mnuaboutClick);
+}
+
+void Tfrmmain::showHelp(const QString& section)
+{
+    const QString pages = folder_.path(u"帮助/html"_s);
+    const QString book = folder_.path(u"帮助/Karvo乐透彩Pickora帮助.chm"_s);
+    // A modal dialog blocks every window but its own: over one, the help is a window of its own,
+    // closed with it.
+    QWidget* modal = QApplication::activeModalWidget();
+    const bool overModal = modal && modal != this;
+    QPointer<Tfrmhelp>& window = overModal ? modalHelp_ : help_;
+    if (window && overModal && window->parentWidget() != modal)
+        delete window.data();
+    if (!window) {
+        window = new Tfrmhelp(pages, book, overModal ? modal : this);
+        window->setAttribute(Qt::WA_DeleteOnClose, overModal);
+    }
+    window->showSection(section);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+Tfrmhelp* Tfrmmain::helpWindow() const
+{
+    return modalHelp_ && modalHelp_->isVisible() ? modalHelp_.data() : help_.data();
 }
 
 } // namespace pickora::ui

@@ -18,6 +18,7 @@ void Tfrmmain::wireDownloadMenu()
         mnucloseClick();
         Tfrmdownload2 window(folder_, downloads_, this);
         window.exec();
+        updateStartHint();
     };
     onMenuItem(u"mnudownload"_s, mnudownloadClick);
 

@@ -8,6 +8,7 @@
 #include "exclude/u_allpiantai.h"
 #include "filter/u_totalfilt.h"
 #include "recommend/u_ganzhi.h"
+#include "recommend/u_huice.h"
 #include "recommend/u_qingmi.h"
 #include "recommend/u_sep.h"
 #include "recommend/u_sibu.h"
@@ -30,6 +31,13 @@ void Tfrmmain::wireFilterMenu()
         {u"mnuallpiantai"_s, u"Tfrmallpiantai"_s,
          [this] { return new Tfrmallpiantai(store_, this); }},
         {u"mnuallgensui"_s, u"Tfrmallgensui"_s, [this] { return new Tfrmallgensui(store_, this); }},
+    });
+
+    onMenuItem(u"mnuhuice"_s, [this] {
+        toolWindows_.show(u"Tfrmhuice"_s, [this] {
+            return new Tfrmhuice(
+                store_, [this](const QString& key) { return toolWindows_.find(key); }, this);
+        });
     });
 
     // The recommendation windows need at least one stored draw.

@@ -1,6 +1,5 @@
 #include "store/database_copy.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +10,7 @@
 
 #include "store/db_engine.h"
 #include "store/lottery_schema.h"
+#include "store/text_files.h"
 
 using namespace Qt::StringLiterals;
 
@@ -73,26 +73,7 @@ void removeStaleJournals(const QString& file)
 
 int removeStaleCopies(const QString& target)
 {
-    const QFileInfo targetInfo(target);
-    const QString prefix = targetInfo.fileName() + QString::fromUtf16(kCopyInfix);
-    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-60);
-    int removed = 0;
-    const QFileInfoList files =
-        targetInfo.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& file : files) {
-        // Our names only: the prefix, six characters QTemporaryFile chose, maybe "-journal".
-        // (Compared as text: a wildcard filter would read "[" in a player's file name.)
-        if (!file.fileName().startsWith(prefix))
-            continue;
-        const QString rest = file.fileName().mid(prefix.size());
-        if (rest.size() != 6 && rest != rest.left(6) + u"-journal"_s)
-            continue;
-        if (file.lastModified().toUTC() > before)
-            continue;
-        if (QFile::remove(file.absoluteFilePath()))
-            ++removed;
-    }
-    return removed;
+    return removeStaleTemporaries(QFileInfo(target).absolutePath(), QString::fromUtf16(kCopyInfix));
 }
 
 void copyDatabase(const QString& source, const QString& target)

@@ -13,8 +13,9 @@ namespace pickora {
 // same folder removes, as does the program's start for its own database folder.
 inline constexpr char16_t kCopyInfix[] = u".pickora-copy-";
 
-// Removes the leftovers of killed copies to `target` (files named as above, untouched for at
-// least a minute, so a copy still running elsewhere keeps its file). Returns how many it removed.
+// Removes the leftovers of killed copies in `target`'s folder (files named as above, untouched for
+// at least a minute, so a copy still running elsewhere keeps its file). Returns how many it
+// removed.
 int removeStaleCopies(const QString& target);
 
 // Copies the database `source` to `target`, replacing an existing file.

@@ -26,26 +26,54 @@ QString uniqueConnectionName(const QString& purpose)
 // SQLite's primary result codes that mean the file or its folder cannot be written.
 constexpr int kSqliteReadOnly = 8;
 constexpr int kSqliteCantOpen = 14;
+// ... and those that mean another connection holds it (after the busy timeout has passed).
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+
+int primaryCode(const QSqlError& error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff; // extended codes keep it low
+    return ok ? code : -1;
+}
+
+// A file another program holds is whole: saying it is damaged could make the player restore an
+// old backup and lose draws.
+QString inUseText(const QString& file)
+{
+    return u"数据库文件“%1”正被其他程序使用（例如另一个正在运行的本程序或备份软件），"
+           "等了几秒仍然不能读写。\n数据库没有损坏：请等那个程序用完或关闭它，然后再试。"_s.arg(
+               QDir::toNativeSeparators(file));
+}
+
+bool isBusy(const QSqlError& error)
+{
+    const int code = primaryCode(error);
+    return code == kSqliteBusy || code == kSqliteLocked;
+}
 
 // What went wrong, in the player's terms where the cause is known: a failed write to a read-only
 // database file, or to a folder where SQLite cannot create its journal beside the file.
 QString failureText(const QString& what, const QSqlError& error, const QString& file)
 {
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok) & 0xff; // extended codes keep it low
-    if (ok && code == kSqliteReadOnly)
+    const int code = primaryCode(error);
+    if (isBusy(error))
+        return inUseText(file);
+    if (code == kSqliteReadOnly)
         return u"无法保存改动：数据库文件“%1”是只读的。\n"
                "请去掉这个文件的只读属性（或者换一个可以写入的数据库文件），然后再试。"_s.arg(
                    QDir::toNativeSeparators(file));
-    if (ok && code == kSqliteCantOpen)
+    if (code == kSqliteCantOpen)
         return u"无法保存改动：数据库所在的文件夹“%1”不能写入（保存改动时要在其中建立临时文件）。\n"
                "请让这个文件夹可以写入（或者把程序放到可以写入的文件夹），然后再试。"_s.arg(
                    QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
     return u"%1\n%2"_s.arg(what, error.text());
 }
 
-DbError queryError(const QString& what, const QSqlQuery& query)
+DbError queryError(const QString& what, const QSqlQuery& query, const QString& file)
 {
+    if (isBusy(query.lastError()))
+        return DbError(inUseText(file));
     return DbError(u"%1\n%2"_s.arg(what, query.lastError().text()));
 }
 
@@ -77,6 +105,7 @@ void DbConnection::open(const QString& databaseFile, EmptyFile empty)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name_);
         db.setDatabaseName(databaseFile);
+        db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(busyTimeoutMs_));
         if (!db.open()) {
             const QString why = db.lastError().text();
             db = QSqlDatabase();
@@ -87,11 +116,14 @@ void DbConnection::open(const QString& databaseFile, EmptyFile empty)
         // file is refused here rather than halfway through an action.
         QSqlQuery probe(db);
         if (!probe.exec(u"SELECT count(*) FROM sqlite_master"_s)) {
+            const bool busy = isBusy(probe.lastError());
             const QString why = probe.lastError().text();
             probe = QSqlQuery();
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name_);
+            if (busy)
+                throw DbError(inUseText(databaseFile));
             throw DbError(u"数据库文件已损坏或不是本程序的数据库：%1\n%2"_s.arg(databaseFile, why));
         }
     }
@@ -118,24 +150,51 @@ QStringList DbConnection::tableNames() const
     QSqlQuery query(QSqlDatabase::database(name_, false));
     if (!query.exec(u"SELECT name FROM sqlite_master WHERE type = 'table' "
                     "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"_s))
-        throw queryError(u"无法列出数据库中的表。"_s, query);
+        throw queryError(u"无法列出数据库中的表。"_s, query, file_);
     QStringList names;
     while (query.next())
         names << query.value(0).toString();
     return names;
 }
 
-void DbConnection::exec(const QString& statement, const QVariantList& values) const
+namespace {
+
+// A statement run with bound values on the named connection; throws on failure.
+QSqlQuery runStatement(bool open, const QString& connection, const QString& file,
+                       const QString& statement, const QVariantList& values)
 {
-    if (!open_)
+    if (!open)
         throw DbError(u"数据库没有打开。"_s);
-    QSqlQuery query(QSqlDatabase::database(name_, false));
+    QSqlQuery query(QSqlDatabase::database(connection, false));
+    query.setForwardOnly(true);
     if (!query.prepare(statement))
-        throw DbError(failureText(u"数据库操作失败。"_s, query.lastError(), file_));
+        throw DbError(failureText(u"数据库操作失败。"_s, query.lastError(), file));
     for (const QVariant& v : values)
         query.addBindValue(v);
     if (!query.exec())
-        throw DbError(failureText(u"数据库操作失败。"_s, query.lastError(), file_));
+        throw DbError(failureText(u"数据库操作失败。"_s, query.lastError(), file));
+    return query;
+}
+
+} // namespace
+
+void DbConnection::exec(const QString& statement, const QVariantList& values) const
+{
+    runStatement(open_, name_, file_, statement, values);
+}
+
+bool DbConnection::hasRows(const QString& statement, const QVariantList& values) const
+{
+    return runStatement(open_, name_, file_, statement, values).next();
+}
+
+QVariantList DbConnection::firstColumn(const QString& statement) const
+{
+    QSqlQuery query = runStatement(open_, name_, file_, statement, {});
+    QVariantList values;
+    while (query.next())
+        values << query.value(0);
+    return values;
 }
 
 void DbConnection::beginTransaction() const
@@ -143,6 +202,15 @@ void DbConnection::beginTransaction() const
     QSqlDatabase db = QSqlDatabase::database(name_, false);
     if (!db.transaction())
         throw DbError(failureText(u"无法开始数据库事务。"_s, db.lastError(), file_));
+}
+
+void DbConnection::beginImmediateTransaction() const
+{
+    if (!open_)
+        throw DbError(u"数据库没有打开。"_s);
+    QSqlQuery query(QSqlDatabase::database(name_, false));
+    if (!query.exec(u"BEGIN IMMEDIATE"_s))
+        throw DbError(failureText(u"无法开始数据库事务。"_s, query.lastError(), file_));
 }
 
 void DbConnection::commit() const
@@ -193,7 +261,7 @@ void RecordSet::requery()
     QSqlQuery query(QSqlDatabase::database(connection_.connectionName(), false));
     query.setForwardOnly(true);
     if (!query.exec(selectText()))
-        throw queryError(u"无法读取数据表“%1”。"_s.arg(table_), query);
+        throw queryError(u"无法读取数据表“%1”。"_s.arg(table_), query, connection_.databaseFile());
     const QSqlRecord record = query.record();
     QStringList columns;
     for (int c = 1; c < record.count(); ++c)

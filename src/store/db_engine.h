@@ -27,6 +27,9 @@ class DbConnection {
 public:
     // `purpose` becomes part of the connection's unique name (one connection per window).
     explicit DbConnection(const QString& purpose);
+    // How long a statement waits for a file another program holds before it is reported as in
+    // use (never as damaged).
+    static constexpr int kBusyTimeoutMs = 5000;
     ~DbConnection();
     DbConnection(const DbConnection&) = delete;
     DbConnection& operator=(const DbConnection&) = delete;
@@ -40,13 +43,22 @@ public:
     void close();
     const QString& connectionName() const { return name_; }
     const QString& databaseFile() const { return file_; }
+    // The wait of the next open(); tests shorten it.
+    void setBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
 
     // The user tables in the order they were created.
     QStringList tableNames() const;
     // Runs a statement with bound values; throws on failure (a read-only file or folder is named
     // as such, with what the player can do about it).
     void exec(const QString& statement, const QVariantList& values = {}) const;
+    // Whether a query returns at least one row; throws on failure.
+    bool hasRows(const QString& statement, const QVariantList& values = {}) const;
+    // The first column of every row of a query, in order; throws on failure.
+    QVariantList firstColumn(const QString& statement) const;
     void beginTransaction() const;
+    // A write transaction taken at once (BEGIN IMMEDIATE): another connection that wants to write
+    // waits for its end, so what is read inside it stays true until the commit.
+    void beginImmediateTransaction() const;
     void commit() const;
     void rollback() const;
 
@@ -54,6 +66,7 @@ private:
     QString name_;
     QString file_;
     bool open_ = false;
+    int busyTimeoutMs_ = kBusyTimeoutMs;
 };
 
 // The rows of one table, optionally ordered by one column, read into memory with a cursor over

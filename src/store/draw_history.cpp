@@ -137,9 +137,15 @@ std::string historyWarningText(const DrawHistory& history, std::size_t listed)
                 seen |= 1U << n;
         }
     }
+    return findingsText("以下记录可能有误，请核对（数据库没有改动）：", findings, listed);
+}
+
+std::string findingsText(const std::string& heading, const std::vector<std::string>& findings,
+                         std::size_t listed)
+{
     if (findings.empty())
         return {};
-    std::string text = "以下记录可能有误，请核对（数据库没有改动）：";
+    std::string text = heading;
     for (std::size_t i = 0; i < findings.size() && i < listed; ++i)
         text += "\n" + findings[i];
     if (findings.size() > listed)

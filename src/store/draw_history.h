@@ -4,6 +4,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "store/draw_types.h"
 #include "store/store_error.h"
@@ -31,6 +32,11 @@ DrawHistory buildDrawHistory(std::span<const StoredDraw> stored, DrawPosition po
 // one row, a draw with a number repeated among its analysed numbers. A message naming the rows
 // (at most `listed` of them, then how many more), or empty when there is nothing to report.
 std::string historyWarningText(const DrawHistory& history, std::size_t listed = 10);
+
+// `heading` followed by the findings, one a line (at most `listed`, then how many more); empty
+// when there are none.
+std::string findingsText(const std::string& heading, const std::vector<std::string>& findings,
+                         std::size_t listed);
 
 // Rebuilds history.rows from other draws of the same length (the transformed ones).
 void rebuildRows(DrawHistory& history, std::span<const Draw> shownDraws);

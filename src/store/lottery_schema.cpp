@@ -23,10 +23,7 @@ void createLotteryTables(const db::DbConnection& connection, const LotteryOption
         u"CREATE TABLE %1 (%2 VARCHAR(8), \"1\" INTEGER, \"2\" INTEGER, "
         "\"3\" INTEGER, \"4\" INTEGER, \"5\" INTEGER, %3 VARCHAR(10))"_s.arg(
             numbers, quoteIdentifier(schema::kIssueColumn), quoteIdentifier(schema::kDateColumn)));
-    // The ordered select by issue is the only query the tables see often.
-    connection.exec(u"CREATE INDEX %1 ON %2 (%3)"_s.arg(
-        quoteIdentifier(schema::numberTable(options.name) + u"_期号"_s), numbers,
-        quoteIdentifier(schema::kIssueColumn)));
+    ensureUniqueIssueIndex(connection, options.name);
     const QString optionsTable = quoteIdentifier(schema::optionsTable(options.name));
     connection.exec(u"CREATE TABLE %1 (\"彩票名称\" VARCHAR(20), \"彩票类型\" INTEGER, "
                     "\"号码总数\" INTEGER, \"选择号码数\" INTEGER, \"开奖时间\" VARCHAR(10), "
@@ -34,6 +31,23 @@ void createLotteryTables(const db::DbConnection& connection, const LotteryOption
     connection.exec(u"INSERT INTO %1 VALUES (?, ?, ?, ?, ?, ?)"_s.arg(optionsTable),
                     {options.name, options.type, options.totalNumbers, options.pickCount,
                      options.drawTime, options.drawWeekdays});
+}
+
+bool ensureUniqueIssueIndex(const db::DbConnection& connection, const QString& lottery)
+{
+    using db::quoteIdentifier;
+    const QString table = schema::numberTable(lottery);
+    const QString column = quoteIdentifier(schema::kIssueColumn);
+    // Also serves the ordered select by issue, the only query the tables see often.
+    const QString index = quoteIdentifier(table + u"_期号唯一"_s);
+    const QString repeats = u"SELECT 1 FROM %1 GROUP BY %2 HAVING count(*) > 1 LIMIT 1"_s.arg(
+        quoteIdentifier(table), column);
+    if (connection.hasRows(repeats))
+        return false;
+    connection.exec(u"CREATE UNIQUE INDEX IF NOT EXISTS %1 ON %2 (%3)"_s.arg(
+        index, quoteIdentifier(table), column));
+    connection.exec(u"DROP INDEX IF EXISTS %1"_s.arg(quoteIdentifier(table + u"_期号"_s)));
+    return true;
 }
 
 bool createDatabaseIfMissing(const QString& databaseFile)

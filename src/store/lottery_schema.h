@@ -39,6 +39,12 @@ struct LotteryOptions {
 // Creates the number table and the options table (with its one row) of a lottery.
 void createLotteryTables(const db::DbConnection& connection, const LotteryOptions& options);
 
+// Gives the lottery's number table its unique index on the issue (dropping the plain index of
+// older databases), so that no connection can store an issue twice. Returns false, changing
+// nothing, while the table holds an issue twice: it keeps working as before until the player
+// removes the repeats. Throws db::DbError when the file cannot be changed.
+bool ensureUniqueIssueIndex(const db::DbConnection& connection, const QString& lottery);
+
 // Creates `databaseFile` holding the four default lotteries. The file is built under a temporary
 // name and renamed, so an interrupted start never leaves a half-made database; an existing file
 // is never touched. Returns false (and does nothing) when the file already exists.

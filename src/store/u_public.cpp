@@ -1,6 +1,10 @@
 #include "store/u_public.h"
 
+#include <QDate>
+
+#include "store/db_engine.h"
 #include "store/draw_history.h"
+#include "store/issue_date.h"
 #include "store/lottery_schema.h"
 #include "store/u_datamod.h"
 
@@ -53,6 +57,13 @@ void DrawStore::openDrawStore()
         con.close();
         throw;
     }
+    try {
+        // Older databases lack it; a table holding an issue twice gets it once the player has
+        // removed the repeat (the open warns about it meanwhile).
+        ensureUniqueIssueIndex(con, QString::fromStdString(profile_.name));
+    } catch (const db::DbError&) {
+        // A read-only file still opens; only the guard against doubled draws is missing.
+    }
     combinations_ = buildCombinationSpace(profile_.totalNumbers);
 }
 
@@ -102,6 +113,17 @@ void DrawStore::applyTransform(const TransformParameters& parameters)
                                     parameters.permutation, parameters.windowLength);
     rebuildRows(history_, transformed_.draws);
     emit rowsChanged();
+}
+
+std::string DrawStore::openWarningText() const
+{
+    const QDate today = QDate::currentDate();
+    std::string text = historyWarningText(history_);
+    const std::string impossible =
+        impossibleIssuesWarning(history_.draws, {today.year(), today.month(), today.day()});
+    if (!impossible.empty())
+        text += (text.empty() ? "" : "\n\n") + impossible;
+    return text;
 }
 
 void DrawStore::closeDrawStore()

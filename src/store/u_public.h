@@ -3,6 +3,7 @@
 // space of the total filter, and the operations that fill them from the database.
 
 #include <QObject>
+#include <string>
 
 #include "store/combination_space.h"
 #include "store/draw_types.h"
@@ -61,6 +62,10 @@ public:
     // (which switches to the transformed mode).
     TransformParameters drawTransformParameters();
     void applyTransform(const TransformParameters& parameters);
+    // What the player should check in the opened history: an issue stored twice, a number
+    // repeated in a draw, an issue that cannot be a draw (impossible or future day, which holds
+    // back the downloads). Empty when there is nothing; the database stays as it is.
+    std::string openWarningText() const;
     // Closes the connection and empties the draws (name, position and profile stay).
     void closeDrawStore();
 

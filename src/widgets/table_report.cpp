@@ -1,11 +1,15 @@
 #include "widgets/table_report.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 
+#include "store/program_folder.h"
+#include "store/text_files.h"
 #include "widgets/dialogs.h"
 
 using namespace Qt::StringLiterals;
@@ -36,6 +40,27 @@ QFont bodyFont()
 }
 
 std::string utf8(const QString& text) { return text.toStdString(); }
+
+// The printer of a report: 600 dpi (the units of the layout), named after the report without
+// doubled blanks. Where printing to a PDF file is the only choice, the file proposed lies in
+// "附属" and is named after the report.
+void prepareReportPrinter(QPrinter& printer, const QString& title)
+{
+    printer.setResolution(600);
+    const QString name = title.simplified();
+    printer.setDocName(name);
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        printer.setOutputFileName(ProgramFolder::ofExecutable().attachmentsFolder()
+                                  + fileNamePart(name) + u".pdf"_s);
+}
+
+// A report printed to a PDF file says where the file is.
+void tellPdfFile(QWidget* parent, const QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        dialogs::information(parent, u"已打印到PDF文件：\n%1"_s.arg(
+                                         QDir::toNativeSeparators(printer.outputFileName())));
+}
 
 } // namespace
 
@@ -127,14 +152,14 @@ bool paintSettingsPage(QPrinter& printer, const SettingsPageRequest& request)
 bool printSettingsPage(QWidget* parent, const SettingsPageRequest& request)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setResolution(600);
-    printer.setDocName(request.title);
+    prepareReportPrinter(printer, request.title);
     if (!dialogs::choosePrinter(parent, printer))
         return false;
     if (!paintSettingsPage(printer, request)) {
         dialogs::error(parent, u"请安装打印机！"_s);
         return false;
     }
+    tellPdfFile(parent, printer);
     return true;
 }
 
@@ -146,14 +171,14 @@ bool printTableReport(QWidget* parent, const TableReportRequest& request)
     }
     // The offsets of the layout are in the units of a common 600 dpi printer.
     QPrinter printer(QPrinter::HighResolution);
-    printer.setResolution(600);
-    printer.setDocName(request.title);
+    prepareReportPrinter(printer, request.title);
     if (!dialogs::choosePrinter(parent, printer))
         return false;
     if (!paintTableReport(printer, request)) {
         dialogs::error(parent, u"请安装打印机！"_s);
         return false;
     }
+    tellPdfFile(parent, printer);
     return true;
 }
 

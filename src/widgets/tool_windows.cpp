@@ -1,6 +1,14 @@
 #include "widgets/tool_windows.h"
 
+#include "widgets/window_keys.h"
+
 namespace pickora::ui {
+
+QWidget* ToolWindows::made(QWidget* window)
+{
+    addWindowKeys(window);
+    return window;
+}
 
 QWidget* ToolWindows::find(const QString& key) const
 {

@@ -1,6 +1,7 @@
 #pragma once
-// The tool windows of the filter and investment menus: created on first use, shown again by the
-// next use, and closed and forgotten when the lottery is closed.
+// The tool windows of the filter and investment menus: created on first use (with the keys of
+// widgets/window_keys.h), shown again by the next use, and closed and forgotten when the lottery
+// is closed.
 
 #include <QPointer>
 #include <QString>
@@ -16,7 +17,7 @@ public:
     {
         QPointer<QWidget>& slot = windows_[key];
         if (!slot)
-            slot = make();
+            slot = made(make());
         slot->show();
         slot->raise();
         slot->activateWindow();
@@ -27,7 +28,7 @@ public:
     {
         QPointer<QWidget>& slot = windows_[key];
         if (!slot)
-            slot = make();
+            slot = made(make());
         return slot;
     }
     QWidget* find(const QString& key) const;
@@ -37,6 +38,9 @@ public:
     void closeAll();
 
 private:
+    // A new window, given its keys.
+    static QWidget* made(QWidget* window);
+
     std::map<QString, QPointer<QWidget>> windows_;
 };
 

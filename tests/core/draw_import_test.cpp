@@ -95,7 +95,8 @@ TEST(DrawImport, RefusesWithTheReason)
         std::string issue;
     } cases[] = {
         {"four numbers", "24061201 05 11 02 08", "号码有 4 个，应为 5 个", "24061201"},
-        {"six numbers", "24061201 05 11 02 08 01 03", "号码有 6 个，应为 5 个", "24061201"},
+        {"six numbers", "24061201 05 11 02 08 01 03",
+         "分不清哪 5 个数是开奖号码，请连同表头行一起导入", "24061201"},
         {"no numbers", "24061201", "号码有 0 个，应为 5 个", "24061201"},
         {"twelve", "24061201 05 11 02 08 12", "号码 12 不在 01..11 之间", "24061201"},
         {"zero", "24061201 00 11 02 08 01", "号码 00 不在 01..11 之间", "24061201"},
@@ -122,6 +123,77 @@ TEST(DrawImport, RefusesWithTheReason)
         EXPECT_TRUE(line.refused());
         EXPECT_EQ(line.reason, c.reason);
         EXPECT_EQ(line.issue, c.issue);
+    }
+}
+
+// Results tables as web pages and spreadsheets give them: a header line (or none), one column
+// per ball or one for the draw, and other numeric columns before or after the balls. The last
+// line of each text is read, or refused with the reason.
+TEST(DrawImport, ReadsTheCommonTableShapes)
+{
+    const std::string ambiguous = "分不清哪 5 个数是开奖号码，请连同表头行一起导入";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string issue;
+        std::string numbers; // the draw read, or empty when refused
+        std::string reason;  // the refusal
+    } cases[] = {
+        {"weekday and sum, no header", "2026120101,2026/12/01,星期二,05,06,11,08,09,39", "26120101",
+         "05 06 11 08 09", ""},
+        {"one ball per cell and a sum, no header", "26120104\t2026-12-01\t01\t02\t04\t06\t05\t18",
+         "26120104", "01 02 04 06 05", ""},
+        {"header-named CSV with BOM",
+         "\xEF\xBB\xBF期号,日期,试机号,号码1,号码2,号码3,号码4,号码5,和值\r\n"
+         "2026120101,2026-12-01,7,05,06,11,08,09,39\r\n",
+         "26120101", "05 06 11 08 09", ""},
+        {"header-named CSV, extra columns before the balls",
+         "期号,试机号,和值,跨度,第一位,第二位,第三位,第四位,第五位\n26120101,3,39,6,05,06,11,08,09",
+         "26120101", "05 06 11 08 09", ""},
+        {"GBK CSV header with ratio columns after the balls",
+         "\xC6\xDA\xBA\xC5,\xBF\xAA\xBD\xB1\xCA\xB1\xBC\xE4,\xD2\xBB,\xB6\xFE,\xC8\xFD,"
+         "\xCB\xC4,\xCE\xE5,\xB4\xF3\xD0\xA1\xB1\xC8,\xC6\xE6\xC5\xBC\xB1\xC8\r\n"
+         "26120104,2026-12-01 09:10,01,02,04,06,05,2:3,3:2\r\n",
+         "26120104", "01 02 04 06 05", ""},
+        {"red balls, 012 route column",
+         "期号\t红球1\t红球2\t红球3\t红球4\t红球5\t012路\n26120102\t01\t02\t03\t04\t05\t1:2:2",
+         "26120102", "01 02 03 04 05", ""},
+        {"draw column after a test-draw column",
+         "期号\t开奖时间\t试机号\t开奖号码\t和值\n"
+         "26120103\t2026-12-01 09:30\t01 02 03 04 05\t11 10 09 08 07\t45",
+         "26120103", "11 10 09 08 07", ""},
+        {"blank-separated header",
+         "期号 号码1 号码2 号码3 号码4 号码5 跨度\n26120105 07 01 10 03 11 10", "26120105",
+         "07 01 10 03 11", ""},
+        {"balls, ratios and routes after them, no header",
+         "26120101 05 06 11 08 09 39 3:2 2:3 1:2:2", "26120101", "05 06 11 08 09", ""},
+        {"weekday, time, sum and span, no header",
+         "26120106 2026-12-01 09:50:00 周二 02 04 06 08 10 30 8", "26120106", "02 04 06 08 10", ""},
+        {"a ball column holding two numbers",
+         "期号,号码1,号码2,号码3,号码4,号码5\n26120101,05,06,11 01,08,09", "26120101", "",
+         "“号码3”列应是一个号码"},
+        {"an extra column before the balls, no header", "26120101,3,05,06,11,08,09", "26120101", "",
+         ambiguous},
+        {"a span that could be a ball, no header", "26120101 05 06 11 08 09 06 03", "26120101", "",
+         ambiguous},
+        {"two cells of five, no header", "26120107\t01 02 03 04 05\t11 10 09 08 07", "26120107", "",
+         ambiguous},
+        {"a line not shaped like its header is read on its own",
+         "期号,号码1,号码2,号码3,号码4,号码5\n第26120108期：01 03 05 07 09", "26120108",
+         "01 03 05 07 09", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportText text = readDrawText(c.text);
+        ASSERT_FALSE(text.lines.empty());
+        const ImportedLine& line = text.lines.back();
+        EXPECT_EQ(line.issue, c.issue);
+        if (c.numbers.empty()) {
+            EXPECT_EQ(line.reason, c.reason);
+        } else {
+            EXPECT_FALSE(line.refused()) << *line.reason;
+            EXPECT_EQ(numbersText(line.numbers), c.numbers);
+        }
     }
 }
 

@@ -618,16 +618,45 @@ TEST(ExclusionBets, SavedLinesReadBackInTheSameOrder)
     EXPECT_EQ(parseExclusionBets("01 02 03 \r\n04 05 06 \r\n", N, k, {}).bets.size(), 2U);
 }
 
+namespace {
+
+std::vector<std::string> loadedLines(std::string_view text, bool bigOdd)
+{
+    const ExclusionLoad load = parseExclusionBets(text, N, k, {bigOdd});
+    EXPECT_FALSE(load.problem) << *load.problem;
+    std::vector<std::string> lines;
+    for (const Candidate& c : load.bets)
+        lines.push_back(candidateLine(c, k));
+    return lines;
+}
+
+} // namespace
+
 TEST(ExclusionBets, RepeatsAndBlankLinesPerMember)
 {
     const std::string text = "01 02 03\r\n01 02 03\r\n04 05 06\r\n\r\n04 05 06\r\n01 02 03\r\n";
-    const ExclusionLoad collapsing = parseExclusionBets(text, N, k, {false});
-    std::vector<std::string> lines;
-    for (const Candidate& c : collapsing.bets)
-        lines.push_back(candidateLine(c, k));
-    EXPECT_EQ(lines, (std::vector<std::string>{"01 02 03", "04 05 06", "04 05 06", "01 02 03"}));
+    // A blank line is passed over: the repeat after it collapses like any other.
+    EXPECT_EQ(loadedLines(text, false),
+              (std::vector<std::string>{"01 02 03", "04 05 06", "01 02 03"}));
     const ExclusionLoad bigOdd = parseExclusionBets(text, N, k, {true});
     EXPECT_EQ(bigOdd.bets.size(), 3U); // up to the blank line, repeats kept
+}
+
+TEST(ExclusionBets, LoadSaveLoadGivesTheSameBets)
+{
+    const char* texts[] = {
+        "01 02 03\r\n\r\n01 02 03\r\n",
+        "01 02 03\n   \n01 02 03\n\n\n04 05 06\n04 05 06",
+        "\r\n01 02 03\r\n01 02 03\r\n\r\n03 02 01\r\n",
+        "04 05 06\r\n01 02 03\r\n\t\r\n01 02 03 \r\n04 05 06\r\n",
+    };
+    for (const char* text : texts)
+        for (const bool bigOdd : {false, true}) {
+            const ExclusionLoad first = parseExclusionBets(text, N, k, {bigOdd});
+            const std::string saved = exclusionBetText(first.bets, k);
+            EXPECT_EQ(loadedLines(saved, bigOdd), loadedLines(text, bigOdd))
+                << (bigOdd ? "big/odd: " : "") << text;
+        }
 }
 
 TEST(ExclusionBets, FaultyLinesAreRefusedNamingTheLine)
@@ -665,6 +694,76 @@ TEST(ExclusionBets, AtMostOneMillionLinesAreRead)
 }
 
 // ----------------------------------------------------------------------------- search loop
+
+TEST(ExclusionSearchLoop, LastWindowIsThatOfTheLastPassPreparedAndNoneBeforeTheFirst)
+{
+    const std::vector<Draw> draws = randomDraws(60, 5);
+    SumExclusion sum(basis(draws, 50), 27, 10);
+    RepeatExclusion repeat(basis(draws, 50), 10, 3);
+    for (ExclusionMember* member : std::initializer_list<ExclusionMember*>{&sum, &repeat}) {
+        EXPECT_FALSE(member->lastWindow().has_value());
+        // A search stopped before its first pass prepares nothing.
+        CandidateTable table = buildCandidateTable(N, k);
+        SeededRandom random(3);
+        ExclusionHooks stopAtOnce;
+        stopAtOnce.keepGoing = [] { return false; };
+        const ExclusionOutcome out =
+            runExclusionSearch(table, *member, {false, 0, 5}, random, stopAtOnce);
+        EXPECT_EQ(out.passes, 0);
+        EXPECT_FALSE(member->lastWindow().has_value());
+        for (const int window : {1, 37, 50}) {
+            if (member == &sum)
+                sum.preparePass(PassChoice{kPerm, window});
+            else
+                repeat.preparePass(PassChoice{kPerm, window});
+            EXPECT_EQ(member->lastWindow(), window);
+        }
+    }
+}
+
+TEST(ExclusionSearchLoop, WhyTheSearchEnded)
+{
+    const struct {
+        ExclusionStopRule rule;
+        int remaining;
+        long long passes;
+        const char* text;
+    } cases[] = {
+        {{true, 10000, 0}, 164, 1, "剩余164注，已少于目标10000注，过滤结束"},
+        {{true, 50, 0}, 50, 3, "剩余50注，已达到目标50注，过滤结束"},
+        {{true, 0, 0}, 0, 2, "全部号码已被排除，没有剩余投注号码"},
+        {{false, 0, 7}, 0, 7, "全部号码已被排除，没有剩余投注号码"},
+        {{false, 0, 7}, 12, 7, "已完成7次过滤，剩余12注"},
+    };
+    for (const auto& c : cases) {
+        ExclusionOutcome outcome;
+        outcome.remaining = c.remaining;
+        outcome.passes = c.passes;
+        EXPECT_EQ(exclusionEndText(c.rule, outcome), c.text);
+    }
+}
+
+TEST(ExclusionSearchLoop, SurvivalOfTheTargetPeriodsDraw)
+{
+    CandidateTable table = buildCandidateTable(N, k);
+    const Draw drawn = draw(10, 3, 7, 26120981); // stored order; listed ascending
+    const NumberMask mask = (1U << 3) | (1U << 7) | (1U << 10);
+    const std::string kept = "第26120981期开奖号码 03 07 10：仍在投注号码中";
+    const std::string excluded = "第26120981期开奖号码 03 07 10：已被排除";
+    EXPECT_EQ(drawSurvivalText(drawn, k, table.entries), kept);
+    // Excluded by its flag, or no longer in a compacted table.
+    for (Candidate& c : table.entries)
+        if (c.mask == mask)
+            c.excluded = 1;
+    EXPECT_EQ(drawSurvivalText(drawn, k, table.entries), excluded);
+    table.compact();
+    EXPECT_EQ(table.entries.size(), 164U);
+    EXPECT_EQ(drawSurvivalText(drawn, k, table.entries), excluded);
+    // A loaded bet matches in any order.
+    const int loaded[] = {7, 10, 3};
+    table.entries.push_back(makeCandidate(loaded, k));
+    EXPECT_EQ(drawSurvivalText(drawn, k, table.entries), kept);
+}
 
 namespace {
 

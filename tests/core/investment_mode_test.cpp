@@ -4,11 +4,13 @@
 #include <atomic>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "invest/investment_files.h"
 #include "invest/investment_mode.h"
 #include "invest/investment_search.h"
 #include "invest/investment_simulation.h"
+#include "store/draw_history.h"
 #include "store/random_source.h"
 
 using namespace pickora;
@@ -555,7 +557,7 @@ TEST(InvestmentFiles, BadFilesAreRefusedNamingTheLine)
     };
     const Case cases[] = {
         {"empty", 0, "", "第 1 行"},
-        {"type out of range", 0, "4\r\n1\r\n123\r\n", "第 1 行"},
+        {"type out of range", 0, "6\r\n1\r\n123\r\n", "第 1 行"},
         {"count not a number", 0, "0\r\nabc\r\n123\r\n", "第 2 行"},
         {"fewer bets than counted", 0, "0\r\n3\r\n123\r\n456\r\n", "第 2 行"},
         {"more bets than counted", 0, "0\r\n1\r\n123\r\n456\r\n", "第 2 行"},
@@ -586,4 +588,206 @@ TEST(InvestmentFiles, BadFilesAreRefusedNamingTheLine)
     }
     EXPECT_TRUE(parseSettingsFile(settings()).ok());
     EXPECT_TRUE(parseCombinedFile(settings() + "1\r\n123\r\n").ok());
+}
+
+TEST(InvestmentNumberBets, CaptionsLimitsAndPrizes)
+{
+    EXPECT_EQ(playTypeName(PlayType::PositionDirect, DrawPosition::Middle), "中三直选");
+    EXPECT_EQ(playTypeName(PlayType::PositionGroup, DrawPosition::Back), "后三组选");
+    EXPECT_EQ(playTypeName(PlayType::Group3, DrawPosition::Back), "组选3");
+    struct Case {
+        PlayType type;
+        std::int64_t count;
+        Problem message;
+    };
+    const Case cases[] = {
+        {PlayType::PositionDirect, 990, std::nullopt},
+        {PlayType::PositionDirect, 991, "请输入1到990的前三直选注数！"},
+        {PlayType::PositionGroup, 165, std::nullopt},
+        {PlayType::PositionGroup, 166, "请输入1到165的前三组选注数！"},
+        {PlayType::PositionGroup, 0, "请输入1到165的前三组选注数！"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(checkInvestBetCount(c.type, c.count), c.message) << c.count;
+    EXPECT_EQ(numberPlayPrize(PlayType::PositionDirect), 1170);
+    EXPECT_EQ(numberPlayPrize(PlayType::PositionGroup), 195);
+}
+
+TEST(InvestmentNumberBets, GeneratedListsAreDistinctNumbersInTextOrder)
+{
+    SeededRandom random(3);
+    const std::vector<Bet> direct = generateBets(PlayType::PositionDirect, 990, random);
+    ASSERT_EQ(direct.size(), 990U);
+    EXPECT_EQ(betText(PlayType::PositionDirect, direct[0]), "01 02 03");
+    EXPECT_EQ(betText(PlayType::PositionDirect, direct[1]), "01 02 04");
+    EXPECT_EQ(betText(PlayType::PositionDirect, direct[9]), "01 03 02");
+    EXPECT_EQ(betText(PlayType::PositionDirect, direct.back()), "11 10 09");
+    const std::vector<Bet> group = generateBets(PlayType::PositionGroup, 165, random);
+    ASSERT_EQ(group.size(), 165U);
+    EXPECT_EQ(betText(PlayType::PositionGroup, group.front()), "01 02 03");
+    EXPECT_EQ(betText(PlayType::PositionGroup, group.back()), "09 10 11");
+    // A short list is a sample, still distinct numbers, ascending by text.
+    const std::vector<Bet> some = generateBets(PlayType::PositionDirect, 40, random);
+    ASSERT_EQ(some.size(), 40U);
+    std::vector<std::string> texts;
+    for (const Bet& bet : some) {
+        EXPECT_TRUE(isAcceptableBet(PlayType::PositionDirect, bet));
+        texts.push_back(betText(PlayType::PositionDirect, bet));
+    }
+    EXPECT_TRUE(std::is_sorted(texts.begin(), texts.end()));
+    EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()).size(), 40U);
+    for (const Bet& bad : {Bet{1, 1, 2}, Bet{0, 2, 3}, Bet{1, 2, 12}})
+        EXPECT_FALSE(isAcceptableBet(PlayType::PositionDirect, bad));
+    EXPECT_FALSE(isAcceptableBet(PlayType::PositionGroup, Bet{3, 2, 1}));
+}
+
+TEST(InvestmentNumberBets, MatchingAtEveryPosition)
+{
+    // One stored draw 07 01 05 11 10: 前三 is 07 01 05, 中三 01 05 11, 后三 05 11 10.
+    StoredDraw stored;
+    stored.issueText = "26120101";
+    stored.numbers = {7, 1, 5, 11, 10};
+    struct Case {
+        DrawPosition position;
+        PlayType type;
+        Bet bet;
+        bool match;
+    };
+    const Case cases[] = {
+        {DrawPosition::Front, PlayType::PositionDirect, {7, 1, 5}, true},
+        {DrawPosition::Front, PlayType::PositionDirect, {1, 5, 7}, false},
+        {DrawPosition::Front, PlayType::PositionGroup, {1, 5, 7}, true},
+        {DrawPosition::Front, PlayType::PositionGroup, {1, 5, 11}, false},
+        {DrawPosition::Middle, PlayType::PositionDirect, {1, 5, 11}, true},
+        {DrawPosition::Middle, PlayType::PositionDirect, {11, 5, 1}, false},
+        {DrawPosition::Middle, PlayType::PositionGroup, {1, 5, 11}, true},
+        {DrawPosition::Middle, PlayType::PositionGroup, {1, 5, 7}, false},
+        {DrawPosition::Back, PlayType::PositionDirect, {5, 11, 10}, true},
+        {DrawPosition::Back, PlayType::PositionDirect, {5, 10, 11}, false},
+        {DrawPosition::Back, PlayType::PositionGroup, {5, 10, 11}, true},
+        {DrawPosition::Back, PlayType::PositionGroup, {1, 5, 11}, false},
+        // A digit bet never matches a draw holding 10 or 11.
+        {DrawPosition::Back, PlayType::Direct, {5, 1, 1}, false},
+    };
+    for (const Case& c : cases) {
+        const DrawHistory history = buildDrawHistory(std::span(&stored, 1), c.position, 11, 3);
+        ASSERT_EQ(history.draws.size(), 1U);
+        EXPECT_EQ(betMatches(c.type, c.bet, history.draws[0]), c.match)
+            << positionText(c.position) << playTypeCaption(c.type) << betText(c.type, c.bet);
+        // The table matches as the single bet does, also with other bets around it.
+        const HitGapTable table = hitGapTable(c.type, {{2, 3, 4}, c.bet, {9, 8, 6}}, history.draws);
+        EXPECT_EQ(table.isHit(0), c.match) << betText(c.type, c.bet);
+    }
+}
+
+TEST(InvestmentNumberBets, BetListTextFromTheOtherWindows)
+{
+    // The total filter's copy (a blank after each number) and an exclusion search's file.
+    const std::string copied = "01 02 03 \r\n11 10 09 \r\n01 02 03 \r\n\r\n02 01 03 \r\n";
+    const LoadedInvestmentFile direct = parseBetListText(copied, PlayType::PositionDirect);
+    ASSERT_TRUE(direct.ok()) << *direct.error;
+    EXPECT_EQ(direct.bets, (std::vector<Bet>{{1, 2, 3}, {2, 1, 3}, {11, 10, 9}}));
+    // As 组选 the orders of one set of numbers are one bet.
+    const LoadedInvestmentFile group = parseBetListText(copied, PlayType::PositionGroup);
+    ASSERT_TRUE(group.ok());
+    EXPECT_EQ(group.bets, (std::vector<Bet>{{1, 2, 3}, {9, 10, 11}}));
+    EXPECT_EQ(parseBetListText("04 05 06\n", PlayType::PositionGroup).bets,
+              (std::vector<Bet>{{4, 5, 6}}));
+
+    struct Case {
+        const char* text;
+        const char* mark;
+    };
+    const Case bad[] = {
+        {"01 02 03\r\n01 12 03\r\n", "第 2 行“01 12 03”不是投注号码：第 2 个号码"},
+        {"01 02 03\r\n\r\n05 05 06\r\n", "第 3 行“05 05 06”不是投注号码：三个号码不能重复"},
+        {"00 02 03\r\n", "第 1 行"},
+        {"1 2 3\r\n", "第 1 行"},
+        {"01 02\r\n", "第 1 行“01 02”不是投注号码：第 3 个号码"},
+        {"\r\n \r\n", "没有投注号码"},
+    };
+    for (const Case& c : bad) {
+        const LoadedInvestmentFile f = parseBetListText(c.text, PlayType::PositionDirect);
+        EXPECT_TRUE(f.bets.empty()) << c.text;
+        EXPECT_NE(f.error.value_or("").find(c.mark), std::string::npos)
+            << c.text << ": " << f.error.value_or("");
+    }
+}
+
+TEST(InvestmentFiles, NumberBetFilesRoundTripBesideTheDigitFiles)
+{
+    const std::vector<Bet> bets = {{1, 5, 7}, {11, 2, 10}};
+    EXPECT_EQ(betsFileText(PlayType::PositionDirect, bets), "4\r\n2\r\n01 05 07\r\n11 02 10\r\n");
+    const LoadedInvestmentFile b = parseBetsFile(betsFileText(PlayType::PositionDirect, bets));
+    ASSERT_TRUE(b.ok()) << *b.error;
+    EXPECT_EQ(b.playType, PlayType::PositionDirect);
+    EXPECT_EQ(b.bets, bets);
+
+    InvestmentSettingsFile s;
+    s.playType = static_cast<int>(PlayType::PositionGroup);
+    s.maxStake = s.maxTotal = "1000000";
+    s.bets = "2";
+    s.prize = "195";
+    s.profit = "10";
+    const std::vector<Bet> group = {{1, 5, 7}, {2, 10, 11}};
+    const std::string combined = combinedFileText(s, group);
+    EXPECT_TRUE(combined.ends_with("\r\n5\r\n2\r\n01 05 07\r\n02 10 11\r\n"));
+    const LoadedInvestmentFile c = parseCombinedFile(combined);
+    ASSERT_TRUE(c.ok()) << *c.error;
+    EXPECT_EQ(c.playType, PlayType::PositionGroup);
+    EXPECT_EQ(c.bets, group);
+    EXPECT_EQ(*c.settings, s);
+
+    // A digit file stays three digits a line; a number file refuses them, and the reverse.
+    struct Case {
+        const char* text;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"0\r\n1\r\n157\r\n", true},       {"4\r\n1\r\n157\r\n", false},
+        {"0\r\n1\r\n01 05 07\r\n", false}, {"4\r\n1\r\n01 05 07 \r\n", true},
+        {"4\r\n1\r\n01 01 07\r\n", false}, {"4\r\n1\r\n01 05 12\r\n", false},
+        {"4\r\n1\r\n01-05-07\r\n", false}, {"5\r\n1\r\n07 05 01\r\n", false},
+        {"5\r\n1\r\n01 05 07\r\n", true},  {"6\r\n1\r\n01 05 07\r\n", false},
+    };
+    for (const Case& c : cases) {
+        const LoadedInvestmentFile f = parseBetsFile(c.text);
+        EXPECT_EQ(f.ok(), c.ok) << c.text << f.error.value_or("");
+        // A bad type is refused on its own line, a bad bet on the bet's line.
+        const char* line = std::string_view(c.text).starts_with("6") ? "第 1 行" : "第 3 行";
+        if (!c.ok) {
+            EXPECT_NE(f.error.value_or("").find(line), std::string::npos) << c.text;
+        }
+    }
+}
+
+TEST(InvestmentSimulation, PreparedWaitingEqualsWaitingRowByRow)
+{
+    // Lists from sparse to hitting every draw; the search's prepared track must replay exactly as
+    // the plain one for every wait.
+    SeededRandom random(9);
+    for (const int percent : {10, 50, 90, 100}) {
+        std::vector<bool> hits(300);
+        for (std::size_t i = 0; i < hits.size(); ++i)
+            hits[i] = random.uniform(1, 100) <= percent;
+        const HitGapTable table = hitGapTableFromHits(hits);
+        const HitTrack plain(table);
+        const HitTrack prepared(table, kMaxWait);
+        for (int wait = 0; wait <= kMaxWait; ++wait) {
+            for (const auto& [runLength, interval, count] :
+                 {std::tuple{1, 1, 1}, std::tuple{3, 2, 2}, std::tuple{50, 1, 3}}) {
+                SimulationSettings s;
+                s.wait = wait;
+                s.runLength = runLength;
+                s.interval = interval;
+                s.intervalCount = count;
+                RunPlanCache a(s);
+                RunPlanCache b(s);
+                const SimulationResult expected = simulateInvestment(plain, s, a);
+                const SimulationResult got = simulateInvestment(prepared, s, b);
+                EXPECT_EQ(got.rows, expected.rows) << percent << "% W=" << wait;
+                EXPECT_EQ(got.balance, expected.balance) << percent << "% W=" << wait;
+            }
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -112,7 +113,7 @@ TEST(RecommendFrame, RowsTextsHitsAndRanges)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.method));
-        const Backtest b = runBacktest(c.method, draws, 3, c.summaryFrom, recommend);
+        const Backtest b = runBacktest(c.method, draws, 11, 3, c.summaryFrom, recommend);
         ASSERT_EQ(b.rows.size(), 4U);
         EXPECT_EQ(column(b, &BacktestRow::issue),
                   (std::vector<std::string>{"101", "102", "103", "104"}));
@@ -125,9 +126,12 @@ TEST(RecommendFrame, RowsTextsHitsAndRanges)
         EXPECT_EQ(b.summary.smallest, c.smallest);
         EXPECT_EQ(b.distribution, c.distribution);
         // The chance comparison covers the evaluated rows only: 2 + 0 + 3 hits, sizes 2, 1, 3.
-        EXPECT_EQ(b.summary.evaluatedRows, 3);
-        EXPECT_EQ(b.summary.hitTotal, 5);
-        EXPECT_EQ(b.summary.chanceTotal, 3 * (2 + 1 + 3));
+        EXPECT_EQ(b.summary.chance.periods, 3);
+        EXPECT_EQ(b.summary.chance.observed, 5);
+        EXPECT_DOUBLE_EQ(b.summary.chance.expected, 3.0 * (2 + 1 + 3) / 11);
+        EXPECT_DOUBLE_EQ(b.summary.chance.variance, hypergeometricVariance(2, 11, 3)
+                                                        + hypergeometricVariance(1, 11, 3)
+                                                        + hypergeometricVariance(3, 11, 3));
     }
 }
 
@@ -154,26 +158,95 @@ TEST(RecommendFrame, SummaryLines)
     }
 }
 
-TEST(RecommendFrame, ChanceLineComparesWithRandomPicksOfTheSameSizes)
+TEST(ChanceBaseline, HypergeometricLawMatchesEveryPickCounted)
 {
+    // Every pick of s of the 11 numbers against the draw 1, 2, 3: the mean and the variance of
+    // the hits over all C(11, s) picks.
+    for (int s = 0; s <= 11; ++s) {
+        double count = 0, sum = 0, squares = 0;
+        for (unsigned mask = 0; mask < (1U << 11); ++mask) {
+            if (std::popcount(mask) != s)
+                continue;
+            const int hits = std::popcount(mask & 0b111U);
+            count += 1;
+            sum += hits;
+            squares += hits * hits;
+        }
+        const double mean = sum / count;
+        EXPECT_NEAR(hypergeometricMean(s, 11, 3), mean, 1e-12) << s;
+        EXPECT_NEAR(hypergeometricVariance(s, 11, 3), squares / count - mean * mean, 1e-12) << s;
+    }
+    // By hand for three numbers: 9/11 hits, variance 3·3·8·8 / (121·10).
+    EXPECT_DOUBLE_EQ(hypergeometricMean(3, 11, 3), 9.0 / 11);
+    EXPECT_DOUBLE_EQ(hypergeometricVariance(3, 11, 3), 576.0 / 1210);
+}
+
+TEST(ChanceBaseline, VerdictByTwoStandardDeviationsAfterThirtyPeriods)
+{
+    // Six numbers a period: 18/11 expected hits, variance 720/1210. Over 100 periods chance
+    // gives 163.64 hits with a standard deviation of 7.71, so z = ±2 lies at 179.06 and 148.21.
     struct Case {
-        int rows;
-        std::int64_t hits, chance;
-        std::string text;
+        int periods, size;
+        std::int64_t hits;
+        ChanceVerdict verdict;
     };
     const Case cases[] = {
-        // Five rows of six numbers: random picks average 3 × 6 ÷ 11 = 1.64 hits a row.
-        {5, 10, 90, "平均每期中奖2.00个，同样个数的随机号码平均1.64个：好于随机"},
-        {5, 8, 90, "平均每期中奖1.60个，同样个数的随机号码平均1.64个：不如随机"},
-        // Exactly equal (9 × 11 = 99), though the rounded figures alone could not tell.
-        {3, 9, 99, "平均每期中奖3.00个，同样个数的随机号码平均3.00个：与随机持平"},
-        {0, 0, 0, ""},
+        {100, 6, 180, ChanceVerdict::Better},      // z = 2.12
+        {100, 6, 179, ChanceVerdict::Even},        // z = 1.99
+        {100, 6, 149, ChanceVerdict::Even},        // z = -1.90
+        {100, 6, 148, ChanceVerdict::Worse},       // z = -2.03
+        {29, 6, 87, ChanceVerdict::TooFewPeriods}, // every number hit, but 29 periods only
+        {30, 6, 90, ChanceVerdict::Better},        {30, 6, 0, ChanceVerdict::Worse},
+        {110, 6, 180, ChanceVerdict::Even}, // equal averages
+        {40, 11, 120, ChanceVerdict::Even}, // the whole field: no spread, no verdict
+        {40, 0, 0, ChanceVerdict::Even},    // nothing picked: no spread either
     };
     for (const Case& c : cases) {
-        BacktestSummary s;
-        s.evaluatedRows = c.rows;
-        s.hitTotal = c.hits;
-        s.chanceTotal = c.chance;
-        EXPECT_EQ(chanceText(s, 11), c.text) << c.hits;
+        ChanceTally tally;
+        for (int p = 0; p < c.periods; ++p) {
+            // Spread the hits over the periods; only their sum matters.
+            const std::int64_t before = c.hits * p / c.periods;
+            const std::int64_t after = c.hits * (p + 1) / c.periods;
+            tally.addPick(c.size, static_cast<int>(after - before), 11, 3);
+        }
+        EXPECT_EQ(tally.observed, c.hits);
+        EXPECT_EQ(chanceVerdict(tally), c.verdict)
+            << c.periods << " periods, " << c.hits << " hits, z = " << tally.z();
     }
+}
+
+TEST(ChanceBaseline, LineSaysPeriodsSpreadAndVerdict)
+{
+    const auto tallyOf = [](int periods, int size, std::int64_t hits) {
+        ChanceTally t;
+        for (int p = 0; p < periods; ++p)
+            t.addPick(size, 0, 11, 3);
+        t.observed = hits;
+        return t;
+    };
+    // 180 hits in 110 periods is exactly chance's 110 × 18/11; the spread is √(110 × 720/1210)
+    // ÷ 110 = 0.0736.
+    EXPECT_EQ(chanceText(tallyOf(110, 6, 180)),
+              "统计110期：本方法平均每期中奖1.64个，随机选同样个数的号码平均每期中奖1.64个"
+              "（随机波动约±0.07），与随机相当");
+    EXPECT_EQ(chanceText(tallyOf(100, 6, 180)),
+              "统计100期：本方法平均每期中奖1.80个，随机选同样个数的号码平均每期中奖1.64个"
+              "（随机波动约±0.08），好于随机");
+    EXPECT_EQ(chanceText(tallyOf(29, 6, 87)),
+              "统计29期：本方法平均每期中奖3.00个，随机选同样个数的号码平均每期中奖1.64个"
+              "（随机波动约±0.14），统计期数太少（不足30期），无法判断");
+    EXPECT_EQ(chanceText(ChanceTally{}), "");
+
+    // A verdict that the two-decimal averages could not show gets more decimals.
+    ChanceTally close;
+    close.periods = 30000;
+    close.observed = 49200;    // 1.6400 a period
+    close.expected = 49090.91; // 1.6364 a period
+    close.variance = 1000;     // z = 3.45
+    ASSERT_EQ(chanceVerdict(close), ChanceVerdict::Better);
+    const std::string text = chanceText(close);
+    EXPECT_NE(text.find("本方法平均每期中奖1.640个"), std::string::npos) << text;
+    EXPECT_NE(text.find("平均每期中奖1.636个"), std::string::npos) << text;
+    EXPECT_EQ(decimalsToTellApart(1.5, 1.5, 2), 8);
+    EXPECT_EQ(decimalsToTellApart(1.5, 1.6, 2), 2);
 }

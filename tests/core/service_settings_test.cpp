@@ -11,6 +11,11 @@ TEST(ServiceSettings, AddressesAreCheckedAndNormalised)
         {" HTTP://Feed.Example.COM:8080/mirror/11x5 ", "http://feed.example.com:8080/mirror/11x5/"},
         {"http://127.0.0.1:5000/", "http://127.0.0.1:5000/"},
         {"https://localhost", "https://localhost/"},
+        {"http://[::1]:8080/11x5", "http://[::1]:8080/11x5/"},
+        {"https://[2001:DB8::A]", "https://[2001:db8::a]/"},
+        {"http://[::ffff:192.0.2.1]/", "http://[::ffff:192.0.2.1]/"},
+        {"https://kaijiang.example.com/" + std::string(1971, 'a'),
+         "https://kaijiang.example.com/" + std::string(1971, 'a') + "/"},
     };
     for (const auto& [address, normalised] : usable) {
         EXPECT_EQ(addressProblem(address), std::nullopt) << address;
@@ -33,6 +38,14 @@ TEST(ServiceSettings, AddressesAreCheckedAndNormalised)
         {"https://kaijiang..example.com/", "主机名的形式不对"},
         {"https://-kaijiang.example.com/", "主机名的形式不对"},
         {"https://kaijiang_1.example.com/", "主机名中有不能用的字符"},
+        {"http://[::1/", "IPv6 地址少了“]”"},
+        {"http://[::1]x/", "IPv6 地址的“]”后面只能是端口号"},
+        {"http://[::1]:0/", "端口号要在 1..65535 之间"},
+        {"http://[1:::2]/", "IPv6 地址的形式不对"},
+        {"http://[1::2::3]/", "IPv6 地址的形式不对"},
+        {"http://[]/", "IPv6 地址的形式不对"},
+        {"http://[g::1]/", "IPv6 地址的形式不对"},
+        {"https://kaijiang.example.com/" + std::string(1972, 'a'), "地址太长（超过 2000 个字符）"},
     };
     for (const auto& [address, problem] : refused)
         EXPECT_EQ(addressProblem(address), problem) << address;

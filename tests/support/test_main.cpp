@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include "widgets/grid_actions.h"
 #include "widgets/offscreen_screen.h"
 
 int main(int argc, char** argv)
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
     pickora::ui::useSmallOffscreenScreen();
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // Every grid copies and exports, as in the program.
+    pickora::ui::installGridActions(app);
     // Tests talk only to servers of their own on 127.0.0.1, never through a proxy.
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     testing::InitGoogleTest(&argc, argv);

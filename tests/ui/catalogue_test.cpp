@@ -155,6 +155,9 @@ TEST(Catalogue, StoredRowsAreReadStrictlyAndSuspiciousOnesNamed)
 {
     test::MainWindowFixture f;
     const QString table = db::quoteIdentifier(schema::numberTable(u"山东体彩11选5"_s));
+    // A database of an older version, whose tables had no unique index on the issue.
+    f.folder.exec(u"DROP INDEX %1"_s.arg(
+        db::quoteIdentifier(schema::numberTable(u"山东体彩11选5"_s) + u"_期号唯一"_s)));
     f.folder.addDraws(u"山东体彩11选5"_s, {{"10010101", {1, 2, 3, 4, 5}},
                                            {"10010102", {4, 4, 6, 7, 8}},
                                            {"10010101", {1, 2, 3, 4, 5}}});

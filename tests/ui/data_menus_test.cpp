@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -9,10 +10,12 @@
 
 #include "shell/desktop_links.h"
 #include "shell/u_about.h"
+#include "shell/u_help.h"
 #include "store/database_copy.h"
 #include "store/db_engine.h"
 #include "store/lottery_schema.h"
 #include "store/text_files.h"
+#include "support/child.h"
 #include "ui/ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -138,7 +141,10 @@ TEST(DataMenus, RestoreReplacesTheDatabaseOnlyWithOneOfThisProgram)
     QTemporaryDir out;
     const QString backup = out.filePath(u"备份.mdb"_s);
     copyDatabase(f.folder.databaseFile(), backup);
-    f.folder.addDraws(kGuangdong, test::TempProgramFolder::sampleDraws(5));
+    // Five draws more after the backup (a table holds each issue once).
+    std::vector<StoredDraw> later = test::TempProgramFolder::sampleDraws(205);
+    later.erase(later.begin(), later.begin() + 200);
+    f.folder.addDraws(kGuangdong, later);
     const QByteArray current = contents(f.folder.databaseFile());
 
     // Cancelled: the lottery was closed first and stays closed.
@@ -208,18 +214,24 @@ TEST(DataMenus, HelpAndWebItemsOpenTheirAddresses)
         EXPECT_EQ(links.urls, QList<QUrl>{QUrl(c.url)}) << c.item.toStdString();
     }
 
-    // The help book; its HTML pages when the desktop cannot open it.
+    EXPECT_TRUE(f.dialogs.messages.empty());
+}
+
+// The CHM book opens in the desktop's viewer from the help window, for players who have one.
+TEST(DataMenus, HelpWindowOffersTheChmBook)
+{
+    test::MainWindowFixture f;
+    ui::Tfrmmain& w = quietMainWindow(f);
+    RecordedLinks links;
     const QString book = f.folder.folder().path(u"帮助/Karvo乐透彩Pickora帮助.chm"_s);
-    const QString pages = f.folder.folder().path(u"帮助/html/index.html"_s);
     writeFile(book, "ITSF");
-    writeFile(pages, "<html></html>");
-    links.urls.clear();
     w.menuItem(u"mnuhelp"_s)->trigger();
+    ASSERT_NE(w.helpWindow(), nullptr);
+    EXPECT_TRUE(links.urls.isEmpty()) << "the help opens in the program's own window";
+    auto* chm = test::child<QPushButton>(*w.helpWindow(), u"btnchm"_s);
+    ASSERT_TRUE(chm->isEnabled());
+    chm->click();
     EXPECT_EQ(links.urls, QList<QUrl>{QUrl::fromLocalFile(book)});
-    links.urls.clear();
-    links.opens = false;
-    w.menuItem(u"mnuhelp"_s)->trigger();
-    EXPECT_EQ(links.urls, (QList<QUrl>{QUrl::fromLocalFile(book), QUrl::fromLocalFile(pages)}));
     EXPECT_TRUE(f.dialogs.messages.empty());
 }
 

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -298,7 +299,7 @@ TEST(Download, AllLotteriesWalkTheSourcesInOrderAndAFailingSourceLeavesItsTableA
     EXPECT_TRUE(lines[0].contains(u"Not Found"_s, Qt::CaseInsensitive)) << lines[0].toStdString();
 }
 
-TEST(Download, RefusedConnectionsAndAStalledServerEndInTimeWithTheWindowPainting)
+TEST(Download, RefusedConnectionsAndASilentServerEndInTimeWithTheWindowPainting)
 {
     DownloadFixture f;
     f.folder.addDraws(kGuangdong, {{"10061101", {1, 2, 3, 4, 5}}});
@@ -351,10 +352,11 @@ TEST(Download, RefusedConnectionsAndAStalledServerEndInTimeWithTheWindowPainting
     EXPECT_GT(paintsAfter, paintsBefore);
     EXPECT_EQ(f.server.requestedPaths(), QStringList{listPath(u"23"_s, 0)});
     EXPECT_EQ(storedIssues(f.folder, kGuangdong), QStringList{u"10061101"_s});
-    EXPECT_EQ(reportLines(f.dialogs),
-              (QStringList{u"广东体彩11选5：无法连接开奖服务 127.0.0.1:%1（1 秒内没有回应）"_s.arg(
-                               f.server.baseUrl().port()),
-                           kPointToImport, kDone}));
+    EXPECT_EQ(
+        reportLines(f.dialogs),
+        (QStringList{u"广东体彩11选5：开奖服务 127.0.0.1:%1 没有响应（连接后 1 秒内没有收到数据）"_s
+                         .arg(f.server.baseUrl().port()),
+                     kPointToImport, kDone}));
 }
 
 TEST(Download, UnknownLotteryFetchesNothingAndStillFinishes)
@@ -491,4 +493,82 @@ TEST(Download, ServicesDialogRefusesABadAddressAndTheGoodOnesAreUsedAndSaved)
               QStringList{u"第 1 行：地址要以 http:// 或 https:// 开头（kaijiang.example.com）"_s});
     EXPECT_EQ(next.pageServer, next.defaultPageServer);
     EXPECT_EQ(next.feedServer, QUrl(u"https://feed.example.com/xml/"_s));
+}
+
+// A hostile server: a list page or a feed far larger than any real one, or one that never ends.
+TEST(Download, AnOversizedOrEndlessAnswerIsAbandonedNamingTheHostAndNothingIsStored)
+{
+    const qint64 bound = ui::DownloadState::kMaxAnswerBytes;
+    const QString feedPath = u"/static/gd11x5/newlyopenlist.xml"_s;
+    // Every line of it would be read as ball texts, were it read.
+    const QByteArray oversized = QByteArray("<span class=\"ball_r\">05</span>\r\n")
+                                     .repeated(static_cast<int>(bound / 32 + 1000));
+    const struct {
+        const char* name;
+        bool endless;
+        bool feed;
+    } cases[] = {{"oversized page", false, false},
+                 {"endless page", true, false},
+                 {"endless feed", true, true}};
+    for (const auto& [name, endless, feed] : cases) {
+        SCOPED_TRACE(name);
+        DownloadFixture f;
+        f.folder.addDraws(kGuangdong, {{"10061101", {1, 2, 3, 4, 5}}});
+        const QString path = feed ? feedPath : listPath(u"23"_s, 0);
+        if (endless)
+            f.server.serveEndless(path);
+        else
+            f.serve(path, oversized);
+        f.serveEmptyDays(u"23"_s);
+        QElapsedTimer clock;
+        clock.start();
+        if (feed) {
+            f.state.firstDownloadDone = true;
+            ui::Tfrmdownload3 window(f.folder.folder(), f.state, kGuangdong);
+            window.exec();
+        } else {
+            f.download(kGuangdong);
+        }
+        EXPECT_LT(clock.elapsed(), 10000);
+        EXPECT_EQ(storedIssues(f.folder, kGuangdong), QStringList{u"10061101"_s});
+        EXPECT_EQ(reportLines(f.dialogs),
+                  (QStringList{u"广东体彩11选5：开奖服务 127.0.0.1:%1 返回的页面无法读取"
+                               "（回应超过 4 MB，已经放弃（开奖页面通常只有几十 KB））"_s.arg(
+                                   f.server.baseUrl().port()),
+                               kPointToImport, kDone}));
+        // The page file never holds the abandoned answer.
+        EXPECT_LE(QFileInfo(f.folder.folder().path(u"号码.txt"_s)).size(), bound);
+        // Abandoned early: the endless server sent little more than the bound.
+        EXPECT_LT(f.server.endlessBytesSent(), 4 * bound);
+    }
+}
+
+// A row whose issue is no real day, or a day far ahead, would make every later download find
+// nothing newer ("新增 0 期").
+TEST(Download, APoisonedRowIsRefusedNamingItAndALaterDownloadStillAddsTheRealDraws)
+{
+    DownloadFixture f;
+    f.folder.addDraws(kGuangdong, {{"10061101", {1, 2, 3, 4, 5}}});
+    f.serve(listPath(u"23"_s, 0), listPage({{u"99123199"_s, u"01 02 03 04 05"_s},
+                                            {u"10139901"_s, u"01 02 03 04 06"_s},
+                                            {issue(0, 2), u"03 04 05 06 07"_s},
+                                            {issue(0, 1), u"02 03 04 05 06"_s}}));
+    f.serveEmptyDays(u"23"_s);
+    f.download(kGuangdong);
+    EXPECT_EQ(storedIssues(f.folder, kGuangdong),
+              (QStringList{u"10061101"_s, issue(0, 1), issue(0, 2)}));
+    EXPECT_EQ(reportLines(f.dialogs),
+              (QStringList{u"广东体彩11选5：新增 2 期；不收 2 期：期号 10139901 的日期 2010-13-99 "
+                           "不存在；期号 99123199 的日期 2099-12-31 晚于明天"_s,
+                           kDone}));
+
+    // A poisoned row stored before this check existed does not hold back the next download.
+    f.folder.addDraws(kGuangdong, {{"99123199", {1, 2, 3, 4, 5}}});
+    f.serve(listPath(u"23"_s, 0), listPage({{issue(0, 3), u"07 08 09 10 11"_s},
+                                            {issue(0, 2), u"03 04 05 06 07"_s},
+                                            {issue(0, 1), u"02 03 04 05 06"_s}}));
+    f.dialogs.messages.clear();
+    f.download(kGuangdong);
+    EXPECT_EQ(reportLines(f.dialogs), (QStringList{u"广东体彩11选5：新增 1 期"_s, kDone}));
+    EXPECT_TRUE(storedIssues(f.folder, kGuangdong).contains(issue(0, 3)));
 }

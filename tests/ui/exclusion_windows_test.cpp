@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -241,6 +243,85 @@ TEST(ExclusionWindows, ButtonsStayPutWhileASearchRunsAndAfterIt)
     }
 }
 
+TEST(ExclusionWindows, SearchSaysWhyItEndedAndWhetherAnEarlierDrawSurvived)
+{
+    ExclusionFixture f;
+    auto& sum = f.make<ui::Tfrmallhei>();
+    auto* verdict = child<QLabel>(sum, "lbljieguo");
+    EXPECT_TRUE(verdict->text().isEmpty());
+
+    // The coming period: why it ended, and no draw to check.
+    searchButton(sum)->click();
+    EXPECT_EQ(verdict->text(), u"剩余164注，已少于目标10000注，过滤结束"_s);
+
+    // An earlier period: its draw is checked against the list.
+    child<QComboBox>(sum, "comcurqi")->setCurrentIndex(150);
+    const Draw& drawn = f.store->history().draws[150];
+    std::array<int, 3> sorted{drawn.numbers[0], drawn.numbers[1], drawn.numbers[2]};
+    std::sort(sorted.begin(), sorted.end());
+    const QString line = u"第%1期开奖号码 %2 %3 %4"_s.arg(drawn.issue)
+                             .arg(sorted[0], 2, 10, QChar(u'0'))
+                             .arg(sorted[1], 2, 10, QChar(u'0'))
+                             .arg(sorted[2], 2, 10, QChar(u'0'));
+    const struct {
+        const char* name;
+        QString high, low;
+        bool countMode;
+        QString text;
+    } cases[] = {
+        {"bounds outside every sum: all kept", u"31"_s, u"5"_s, false,
+         u"已完成1次过滤，剩余165注\n"_s + line + u"：仍在投注号码中"_s},
+        {"every sum at least 6: all excluded", u"6"_s, u"5"_s, true,
+         u"全部号码已被排除，没有剩余投注号码\n"_s + line + u"：已被排除"_s},
+    };
+    for (const auto& c : cases) {
+        child<QComboBox>(sum, "comhei1")->setCurrentText(c.high);
+        child<QComboBox>(sum, "comhei2")->setCurrentText(c.low);
+        child<QRadioButton>(sum, c.countMode ? "optjushu" : "optcishu")->setChecked(true);
+        child<QLineEdit>(sum, "edtjushu")->setText(u"0"_s);
+        child<QLineEdit>(sum, "edtcishu")->setText(u"1"_s);
+        searchButton(sum)->click();
+        EXPECT_EQ(verdict->text(), c.text) << c.name;
+    }
+    EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.texts().join(u'\n').toStdString();
+
+    // A stop leaves the list and its text; a load or "清除" shows another list and clears it.
+    const QString before = verdict->text();
+    QTimer::singleShot(0, [&sum] { searchButton(sum)->click(); });
+    searchButton(sum)->click();
+    EXPECT_EQ(sum.passesRun(), 0);
+    EXPECT_EQ(verdict->text(), before);
+    child<QPushButton>(sum, "btnclear")->click();
+    EXPECT_TRUE(verdict->text().isEmpty());
+    searchButton(sum)->click();
+    f.dialogs.fileAnswers = {f.writeFile(u"one.txt"_s, "01 02 03\r\n")};
+    child<QPushButton>(sum, "btnload")->click();
+    EXPECT_TRUE(verdict->text().isEmpty());
+}
+
+TEST(ExclusionWindows, SearchStoppedBeforeItsFirstPassKeepsTheStatisticsWindow)
+{
+    ExclusionFixture f;
+    auto& sum = f.make<ui::Tfrmallhei>();
+    auto& repeat = f.make<ui::Tfrmallcongma>();
+    for (ui::ExclusionWindow* w : std::initializer_list<ui::ExclusionWindow*>{&sum, &repeat}) {
+        const std::string name = w->objectName().toStdString();
+        child<QComboBox>(*w, "comjieduannum")->setCurrentIndex(7);
+        ASSERT_EQ(w->statisticsWindow(), 7) << name;
+        QTimer::singleShot(0, [w] { searchButton(*w)->click(); });
+        searchButton(*w)->click();
+        EXPECT_EQ(w->passesRun(), 0) << name;
+        EXPECT_EQ(w->statisticsWindow(), 7) << name;
+        // A pass carries its window W, drawn from 1..C.
+        child<QRadioButton>(*w, "optcishu")->setChecked(true);
+        child<QLineEdit>(*w, "edtcishu")->setText(u"1"_s);
+        searchButton(*w)->click();
+        EXPECT_EQ(w->passesRun(), 1) << name;
+        EXPECT_GE(w->statisticsWindow(), 1) << name;
+        EXPECT_LE(w->statisticsWindow(), 200) << name;
+    }
+}
+
 TEST(ExclusionWindows, CountModeThatExcludesNothingShowsItsPassesUntilStopped)
 {
     ExclusionFixture f;
@@ -311,8 +392,9 @@ TEST(ExclusionWindows, SaveThenLoadGivesTheSameBetsInTheSameOrder)
     ExclusionFixture f;
     auto& sum = f.make<ui::Tfrmallhei>();
     f.dialogs.fileAnswers = {
-        f.writeFile(u"in.txt"_s, "04 05 06\r\n01 02 03\r\n01 02 03\r\n10 11 01\r\n")};
+        f.writeFile(u"in.txt"_s, "04 05 06\r\n01 02 03\r\n\r\n01 02 03\r\n10 11 01\r\n")};
     child<QPushButton>(sum, "btnload")->click();
+    // The blank line is passed over and the repeat after it collapses, as it will on a reload.
     EXPECT_EQ(listedBets(sum), (QStringList{u"04 05 06"_s, u"01 02 03"_s, u"10 11 01"_s}));
     EXPECT_TRUE(sum.listModel()->cell(0).startsWith(QString(42, u' ') + u"04"_s));
     EXPECT_EQ(child<QLabel>(sum, "lbljushu")->text(), u"投注号码：3 注"_s);
@@ -329,6 +411,9 @@ TEST(ExclusionWindows, SaveThenLoadGivesTheSameBetsInTheSameOrder)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("04 05 06\r\n01 02 03\r\n10 11 01\r\n"));
     file.close();
+    f.dialogs.fileAnswers = {saved};
+    child<QPushButton>(sum, "btnload")->click();
+    EXPECT_EQ(listedBets(sum), (QStringList{u"04 05 06"_s, u"01 02 03"_s, u"10 11 01"_s}));
 
     // A search result saved and loaded into another window of the family.
     searchButton(sum)->click(); // continues on the loaded bets

@@ -8,8 +8,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -165,7 +167,7 @@ TEST(Import, IntoAnEmptyTableThenExportGivesTheSameDrawsAndASecondImportAddsNoth
         window->findChild<QPushButton*>(u"btnimport"_s)->click();
         EXPECT_EQ(window->importedCount(), 3);
         EXPECT_EQ(window->result(), QDialog::Accepted);
-        EXPECT_EQ(f.dialogs.texts(), QStringList{u"成功导入 3 期！"_s});
+        EXPECT_EQ(f.dialogs.texts(), QStringList{u"成功导入 3 期到“山东体彩11选5”！"_s});
     }
     // Written in issue order, dates from the lines or from the issue.
     EXPECT_EQ(tableRows(f.folder, kShandong),
@@ -295,33 +297,69 @@ TEST(Import, MenuItemImportsIntoTheOpenLotteryAndReloadsIt)
 
     m.openLottery(kGuangdong);
     ASSERT_EQ(m.store->history().count(), 1);
-    bool onlyTheOpenLottery = false;
+    bool theOpenLotteryChosen = false;
     test::whenModal([&](QWidget* modal) {
         auto* box = modal->findChild<QComboBox*>(u"comcaipiao"_s);
-        onlyTheOpenLottery =
-            box->count() == 1 && box->currentText() == kGuangdong && !box->isEnabled();
+        theOpenLotteryChosen =
+            box->count() == 4 && box->currentText() == kGuangdong && box->isEnabled();
         auto* window = qobject_cast<ui::Tfrmimport*>(modal);
         ASSERT_NE(window, nullptr);
         ImportFixture::paste(*window, u"24061202 01 05 07 09 11\n24061203 03 08 01 11 06"_s);
         modal->findChild<QPushButton*>(u"btnimport"_s)->click();
     });
     item->trigger();
-    EXPECT_TRUE(onlyTheOpenLottery);
+    EXPECT_TRUE(theOpenLotteryChosen);
     EXPECT_TRUE(m.store->lotteryOpen());
     EXPECT_EQ(m.store->history().count(), 3);
     EXPECT_EQ(m.store->history().draws.back().issue, 24061203);
 
-    // With no lottery open, any lottery of the catalogue can be chosen.
+    // With no lottery open, any lottery of the catalogue can be chosen and none is at first.
     w.mnucloseClick();
     QStringList choices;
+    QString chosenFirst = u"?"_s;
     test::whenModal([&](QWidget* modal) {
         auto* box = modal->findChild<QComboBox*>(u"comcaipiao"_s);
         for (int i = 0; i < box->count(); ++i)
             choices << box->itemText(i);
+        chosenFirst = box->currentText();
         modal->findChild<QPushButton*>(u"btnclose"_s)->click();
     });
     item->trigger();
     EXPECT_EQ(choices, schema::defaultLotteries());
+    EXPECT_EQ(chosenFirst, QString());
+}
+
+// Without a lottery chosen "导入" asks for one and writes nothing; once chosen, the draws go to
+// that lottery and the message names it.
+TEST(Import, WritesOnlyToTheLotteryThePlayerChoseAndNamesIt)
+{
+    ImportFixture f;
+    auto window = f.open(QString());
+    auto* box = window->findChild<QComboBox*>(u"comcaipiao"_s);
+    EXPECT_EQ(box->currentIndex(), -1);
+    EXPECT_EQ(window->chosenLottery(), QString());
+    ImportFixture::paste(*window, u"24061203 03 08 01 11 06"_s);
+    auto* btnimport = window->findChild<QPushButton*>(u"btnimport"_s);
+    ASSERT_TRUE(btnimport->isEnabled());
+    btnimport->click();
+    ASSERT_EQ(f.dialogs.messages.size(), 1U);
+    EXPECT_EQ(f.dialogs.messages[0].kind, ui::MessageKind::Warning);
+    EXPECT_EQ(f.dialogs.messages[0].text, u"请先在“导入到”中选择导入哪一种彩票。"_s);
+    EXPECT_EQ(window->importedCount(), 0);
+    for (const QString& lottery : schema::defaultLotteries())
+        EXPECT_EQ(f.folder.rowCount(schema::numberTable(lottery)), lottery == kGuangdong ? 2 : 0);
+
+    // Choosing the lottery compares with its stored draws: into 广东 one line is already there.
+    box->setCurrentIndex(box->findText(kGuangdong));
+    ImportFixture::paste(*window, u"24061201 05 11 02 08 01\n24061203 03 08 01 11 06"_s);
+    EXPECT_EQ(window->preview().plan().storedLines, 1);
+    box->setCurrentIndex(box->findText(kShandong));
+    EXPECT_EQ(window->preview().plan().newLines, 2);
+    f.dialogs.messages.clear();
+    btnimport->click();
+    EXPECT_EQ(f.dialogs.texts(), QStringList{u"成功导入 2 期到“山东体彩11选5”！"_s});
+    EXPECT_EQ(f.folder.rowCount(schema::numberTable(kShandong)), 2);
+    EXPECT_EQ(f.folder.rowCount(schema::numberTable(kGuangdong)), 2);
 }
 
 TEST(Import, DrawEditorButtonImportsIntoTheSelectedLotteryAndShowsTheRows)
@@ -350,4 +388,136 @@ TEST(Import, DrawEditorButtonImportsIntoTheSelectedLotteryAndShowsTheRows)
     // While adding, the import waits.
     editor.findChild<QPushButton*>(u"btnedit"_s)->click();
     EXPECT_FALSE(button->isEnabled());
+}
+
+// Two windows (or two copies of the program) preview the same lines before either writes.
+TEST(Import, TwoWindowsImportingTheSameLinesStoreEachIssueOnceAndTheSecondSaysAlreadyStored)
+{
+    ImportFixture f;
+    const QString lines = u"24061203 03 08 01 11 06\n24061204 01 02 03 04 05\n"_s;
+    auto first = f.open();
+    auto second = f.open();
+    ImportFixture::paste(*first, lines);
+    ImportFixture::paste(*second, lines + u"24061205 04 10 07 01 09\n"_s);
+    EXPECT_EQ(second->preview().plan().newLines, 3);
+    first->findChild<QPushButton*>(u"btnimport"_s)->click();
+    second->findChild<QPushButton*>(u"btnimport"_s)->click();
+    EXPECT_EQ(first->importedCount(), 2);
+    EXPECT_EQ(second->importedCount(), 1);
+    EXPECT_EQ(
+        f.dialogs.texts(),
+        (QStringList{
+            u"成功导入 2 期到“广东体彩11选5”！"_s,
+            u"成功导入 1 期到“广东体彩11选5”！\n另有 2 期已有（预览之后由其他窗口或程序写入），"
+            "没有重复写入。"_s}));
+    EXPECT_EQ(tableRows(f.folder, kGuangdong),
+              (QStringList{u"24061201 5 11 2 8 1 2024-06-12"_s, u"24061202 1 5 7 9 11 2024-06-12"_s,
+                           u"24061203 3 8 1 11 6 2024-06-12"_s, u"24061204 1 2 3 4 5 2024-06-12"_s,
+                           u"24061205 4 10 7 1 9 2024-06-12"_s}));
+
+    // Nothing left to write at all.
+    f.dialogs.messages.clear();
+    auto third = f.open();
+    auto fourth = f.open();
+    ImportFixture::paste(*third, u"24061206 01 02 03 04 05\n"_s);
+    ImportFixture::paste(*fourth, u"24061206 01 02 03 04 05\n"_s);
+    third->btnimportClick();
+    fourth->btnimportClick();
+    EXPECT_EQ(f.dialogs.texts().value(1),
+              u"没有导入新的开奖号码：1 期已有（预览之后由其他窗口或程序写入），没有重复写入。"_s);
+    EXPECT_EQ(f.folder.rowCount(schema::numberTable(kGuangdong)), 6);
+}
+
+TEST(Import, AFileAboveTheBoundIsRefusedNamingItsSizeAndNothingIsRead)
+{
+    ImportFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"全部.txt"_s);
+    {
+        QFile big(path);
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(60LL * 1024 * 1024)); // sparse: nothing is written
+    }
+    auto window = f.open();
+    ImportFixture::paste(*window, u"24061203 03 08 01 11 06"_s);
+    f.dialogs.fileAnswers = {path};
+    window->findChild<QPushButton*>(u"btnfile"_s)->click();
+    ASSERT_EQ(f.dialogs.messages.size(), 1U);
+    EXPECT_EQ(f.dialogs.messages[0].kind, ui::MessageKind::Error);
+    EXPECT_TRUE(f.dialogs.messages[0].text.startsWith(
+        u"文件“全部.txt”有 60.0 MB，超过 50 MB，不能导入。"_s))
+        << f.dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(window->findChild<QPlainTextEdit*>(u"memtext"_s)->toPlainText(),
+              u"24061203 03 08 01 11 06"_s);
+}
+
+TEST(Import, ALongTextIsPreviewedWhileTheWindowKeepsHandlingEvents)
+{
+    ImportFixture f;
+    // About 1.5 MB: 60,000 lines, the first two already stored.
+    QString text = u"24061201 05 11 02 08 01\n24061202 01 05 07 09 11\n"_s;
+    for (int i = 0; i < 60000; ++i) {
+        const int day = i / 80;
+        text += QString::asprintf("%02d%02d%02d%02d 01 02 03 04 05\n", 10 + day / 336,
+                                  1 + day / 28 % 12, 1 + day % 28, 1 + i % 80);
+    }
+    auto window = f.open();
+    auto* progress = window->findChild<QProgressBar*>(u"pbpreview"_s);
+    ASSERT_NE(progress, nullptr);
+    int ticks = 0;
+    bool progressShown = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++ticks;
+        progressShown = progressShown || progress->isVisible();
+    });
+    timer.start(1);
+    ImportFixture::paste(*window, text);
+    timer.stop();
+    EXPECT_GT(ticks, 0);
+    EXPECT_TRUE(progressShown);
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_EQ(ImportFixture::counts(*window),
+              u"新增 60000 期，已有 2 期，冲突 0 行，不导入 0 行"_s);
+}
+
+TEST(Import, ALongFileIsPreviewedWholeWhileTheTextBoxShowsItsBeginningReadOnly)
+{
+    ImportFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"历史.txt"_s);
+    const int lines = 40000; // 1 MB as the history export writes it
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < lines; ++i) {
+            const int day = i / 80;
+            file.write(QString::asprintf("%02d%02d%02d%02d 01 02 03 04 05 \r\n", 10 + day / 336,
+                                         1 + day / 28 % 12, 1 + day % 28, 1 + i % 80)
+                           .toLatin1());
+        }
+    }
+    auto window = f.open();
+    f.dialogs.fileAnswers = {path};
+    window->findChild<QPushButton*>(u"btnfile"_s)->click();
+    EXPECT_TRUE(f.dialogs.messages.empty());
+    auto* memtext = window->findChild<QPlainTextEdit*>(u"memtext"_s);
+    EXPECT_TRUE(memtext->isReadOnly());
+    EXPECT_TRUE(memtext->toPlainText().startsWith(u"10010101 01 02 03 04 05 \n"_s));
+    EXPECT_TRUE(memtext->toPlainText().endsWith(
+        u"……（文件共 40000 行，这里只显示开头部分；预览和导入包括全部的行）"_s));
+    EXPECT_LT(memtext->toPlainText().size(), 600 * 1024);
+    EXPECT_EQ(ImportFixture::counts(*window),
+              u"新增 40000 期，已有 0 期，冲突 0 行，不导入 0 行"_s);
+    window->findChild<QPushButton*>(u"btnimport"_s)->click();
+    EXPECT_EQ(f.folder.rowCount(schema::numberTable(kGuangdong)), 2 + lines);
+
+    // Pasting replaces the file and makes the text box editable again.
+    auto next = f.open();
+    QApplication::clipboard()->setText(u"24061203 03 08 01 11 06"_s);
+    f.dialogs.fileAnswers = {path};
+    next->findChild<QPushButton*>(u"btnfile"_s)->click();
+    next->findChild<QPushButton*>(u"btnpaste"_s)->click();
+    EXPECT_FALSE(next->findChild<QPlainTextEdit*>(u"memtext"_s)->isReadOnly());
+    EXPECT_EQ(ImportFixture::counts(*next), u"新增 1 期，已有 0 期，冲突 0 行，不导入 0 行"_s);
 }

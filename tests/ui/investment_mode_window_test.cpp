@@ -1,5 +1,7 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -20,88 +22,17 @@
 
 #include "invest/investment_search.h"
 #include "invest/u_tozi.h"
-#include "ui/ui_fixture.h"
+#include "store/program_folder.h"
+#include "ui/investment_window_fixture.h"
 #include "widgets/report_layout.h"
 #include "widgets/table_report.h"
 #include "widgets/text_table_model.h"
 
 using namespace Qt::StringLiterals;
 using namespace pickora;
+using namespace pickora::test;
 
 namespace {
-
-const QString kLottery = u"广东体彩11选5"_s;
-
-// Draws whose first three numbers are 1 2 3 at the given rows (from 1) and 5 6 7 elsewhere.
-std::vector<StoredDraw> drawsWithHitsAt(int count, std::set<int> hitRows)
-{
-    std::vector<StoredDraw> draws;
-    for (int i = 1; i <= count; ++i) {
-        StoredDraw d;
-        d.issueText = QString::asprintf("261201%02d", i).toStdString();
-        d.numbers = hitRows.count(i) ? std::array<int, 5>{1, 2, 3, 10, 11}
-                                     : std::array<int, 5>{5, 6, 7, 10, 11};
-        draws.push_back(d);
-    }
-    return draws;
-}
-
-struct Window {
-    explicit Window(const std::vector<StoredDraw>& draws)
-    {
-        f.folder.addDraws(kLottery, draws);
-        f.openLottery(kLottery);
-        w = std::make_unique<ui::Tfrmtozi>(*f.store, f.folder.folder());
-        QDir().mkpath(f.folder.folder().attachmentsFolder());
-    }
-    template <class T> T* get(const char* name) const
-    {
-        T* child = w->findChild<T*>(QLatin1StringView(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-    void click(const char* name) const { get<QPushButton>(name)->click(); }
-    void trigger(const char* name) const { get<QAction>(name)->trigger(); }
-    void setText(const char* name, const QString& text) const
-    {
-        get<QLineEdit>(name)->setText(text);
-    }
-    QString text(const char* name) const { return get<QLineEdit>(name)->text(); }
-    int item(const char* name) const { return get<QComboBox>(name)->currentIndex(); }
-    void setItem(const char* name, int index) const
-    {
-        get<QComboBox>(name)->setCurrentIndex(index);
-    }
-    void choosePlayType(int index) const
-    {
-        get<QRadioButton>(u"optzhuzhi%1"_s.arg(index).toLatin1().constData())->click();
-    }
-    QString file(const QString& name) const { return f.folder.folder().attachmentsFolder() + name; }
-    void writeFile(const QString& name, const QByteArray& bytes) const
-    {
-        QFile out(file(name));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-    }
-    QByteArray readFile(const QString& name) const
-    {
-        QFile in(file(name));
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-    }
-    void waitForSearch() const
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (w->searching() && timer.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_FALSE(w->searching());
-    }
-
-    test::MainWindowFixture f;
-    std::unique_ptr<ui::Tfrmtozi> w;
-};
-
-std::vector<QStringList> resultRows(const ui::Tfrmtozi& w) { return w.resultModel()->rows(); }
 
 // Answers the printer dialog with a PDF file, one per print.
 class PdfPrinterDialogs : public test::ScriptedDialogs {
@@ -446,7 +377,8 @@ TEST(InvestmentModeWindow, SearchAppliesTheBestAndKeepsPainting)
         EXPECT_FALSE(t.get<QPushButton>(name)->isEnabled()) << name;
     EXPECT_FALSE(t.get<QGroupBox>("grptozi")->isEnabled());
     EXPECT_FALSE(t.w->findChild<QToolButton*>(u"tlbtnsave"_s)->isEnabled());
-    EXPECT_EQ(t.get<QProgressBar>("pb")->maximum(), 25500);
+    // The search and then its out-of-sample check, one step per combination each.
+    EXPECT_EQ(t.get<QProgressBar>("pb")->maximum(), 2 * 25500);
     t.waitForSearch();
 
     EXPECT_EQ(t.get<QPushButton>("btnyouhua")->text(), u"搜索"_s);
@@ -462,7 +394,7 @@ TEST(InvestmentModeWindow, SearchAppliesTheBestAndKeepsPainting)
     // Interval mode off: 2550 combinations and the count stays at "1".
     t.get<QCheckBox>("chksepmode")->click();
     t.click("btnyouhua");
-    EXPECT_EQ(t.get<QProgressBar>("pb")->maximum(), 2550);
+    EXPECT_EQ(t.get<QProgressBar>("pb")->maximum(), 2 * 2550);
     t.waitForSearch();
     EXPECT_EQ(t.item("comsepnum"), 0);
 
@@ -545,8 +477,10 @@ TEST(InvestmentModeWindow, PrintsTheListAndTheSettingsPage)
     PdfPrinterDialogs printers(t.f.folder.folder().attachmentsFolder());
     t.trigger("mnucodeprint");
     t.trigger("mnusetprint");
-    EXPECT_TRUE(printers.messages.empty());
     ASSERT_EQ(printers.files.size(), 2U);
+    // Each print to a PDF file says where the file went.
+    EXPECT_EQ(printers.texts(), (QStringList{u"已打印到PDF文件：\n"_s + printers.files[0],
+                                             u"已打印到PDF文件：\n"_s + printers.files[1]}));
     for (const QString& file : printers.files) {
         QFile printed(file);
         ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
@@ -580,4 +514,96 @@ TEST(InvestmentModeWindow, MenuItemOpensOneWindowKeptUntilTheLotteryCloses)
     w.mnucloseClick();
     test::flushDeferredDeletes();
     EXPECT_TRUE(first.isNull());
+}
+
+TEST(InvestmentModeWindow, ElevenFromFiveListsLoadPasteReplayAndRoundTrip)
+{
+    // Stored draws 01 02 03 10 11 at rows 3, 4 and 8 (of 10), 05 06 07 10 11 elsewhere.
+    Window t(drawsWithHitsAt(10, {3, 4, 8}));
+    EXPECT_EQ(t.get<QRadioButton>("optzhuzhi4")->text(), u"前三直选"_s);
+    EXPECT_EQ(t.get<QRadioButton>("optzhuzhi5")->text(), u"前三组选"_s);
+    t.choosePlayType(5);
+    EXPECT_EQ(t.text("edtoutofsin"), u"195"_s);
+    t.choosePlayType(4);
+    EXPECT_EQ(t.text("edtoutofsin"), u"1170"_s);
+
+    // Generation: the limit, then the whole space, which every draw hits.
+    t.setText("edtjushu", u"991"_s);
+    t.click("btnfilt");
+    EXPECT_EQ(t.f.dialogs.texts(), QStringList{u"请输入1到990的前三直选注数！"_s});
+    t.setText("edtjushu", u"990"_s);
+    t.click("btnfilt");
+    ASSERT_EQ(t.w->bets().size(), 990U);
+    EXPECT_EQ(t.w->codeModel()->rows().front(), (QStringList{u"1"_s, u"01"_s, u"02"_s, u"03"_s}));
+    EXPECT_EQ(t.w->gapTable().gaps, std::vector<int>(10, 0));
+
+    // A list the total filter copied, loaded while a digit type is chosen: read as 前三直选.
+    t.choosePlayType(0);
+    EXPECT_TRUE(t.w->bets().empty()); // digit bets and 11选5 bets do not mix
+    t.writeFile(u"filter.txt"_s, "01 02 03 \r\n03 02 01 \r\n");
+    t.f.dialogs.messages.clear();
+    t.f.dialogs.fileAnswers = {t.file(u"filter.txt"_s)};
+    t.trigger("mnulistload");
+    EXPECT_TRUE(t.f.dialogs.messages.empty());
+    EXPECT_EQ(t.f.dialogs.fileDialogs.back().startFolder, desktopFolder());
+    EXPECT_TRUE(t.get<QRadioButton>("optzhuzhi4")->isChecked());
+    EXPECT_EQ(t.w->bets(), (std::vector<Bet>{{1, 2, 3}, {3, 2, 1}}));
+    EXPECT_EQ(t.text("edtjushu"), u"2"_s);
+    EXPECT_EQ(t.text("edtoutofsin"), u"1170"_s);
+    EXPECT_EQ(t.w->gapTable().gaps, (std::vector<int>{1, 2, 0, 0, 1, 2, 3, 0, 1, 2}));
+    // The replay: stake 2 x 2 bets; the run after row 3 wins at row 4 (1170 − 4), the run after
+    // row 8 loses at row 9 and, carried, is not summed.
+    t.click("btnala");
+    EXPECT_EQ(t.text("edtallwin"), u"1166"_s);
+    ASSERT_EQ(resultRows(*t.w).size(), 2U);
+    EXPECT_EQ(resultRows(*t.w)[0],
+              (QStringList{u"1"_s, u"1"_s, u"4"_s, u"4"_s, u"1170"_s, u"1166"_s, u"29150"_s}));
+
+    // Saved as the two-digit variant and loaded back into a fresh window.
+    t.f.dialogs.fileAnswers = {t.file(u"n.txt"_s)};
+    t.trigger("mnucodesave");
+    EXPECT_EQ(t.f.dialogs.fileDialogs.back().proposedName,
+              kLottery + u"前三直选投资模式投注号码.txt"_s);
+    EXPECT_EQ(t.readFile(u"n.txt"_s), "4\r\n2\r\n01 02 03\r\n03 02 01\r\n");
+    {
+        ui::Tfrmtozi other(*t.f.store, t.f.folder.folder());
+        t.f.dialogs.fileAnswers = {t.file(u"n.txt"_s)};
+        other.findChild<QAction*>(u"mnucodeload"_s)->trigger();
+        EXPECT_EQ(other.bets(), t.w->bets());
+        EXPECT_TRUE(other.findChild<QRadioButton*>(u"optzhuzhi4"_s)->isChecked());
+        EXPECT_EQ(other.gapTable().gaps, t.w->gapTable().gaps);
+    }
+
+    // A pasted line with a number outside 01..11 is refused by its line; the list stays.
+    t.f.dialogs.messages.clear();
+    QApplication::clipboard()->setText(u"01 02 03 \r\n01 12 03 \r\n"_s);
+    t.trigger("mnupaste");
+    ASSERT_EQ(t.f.dialogs.messages.size(), 1U);
+    EXPECT_EQ(t.f.dialogs.messages[0].kind, ui::MessageKind::Error);
+    EXPECT_TRUE(t.f.dialogs.messages[0].text.contains(u"第 2 行"_s));
+    EXPECT_EQ(t.w->bets().size(), 2U);
+    // Pasted as 组选: both orders are one bet, and the draws 01 02 03 hit.
+    t.choosePlayType(5);
+    QApplication::clipboard()->setText(u"03 02 01 \r\n01 02 03 \r\n"_s);
+    t.trigger("mnupaste");
+    EXPECT_EQ(t.w->bets(), (std::vector<Bet>{{1, 2, 3}}));
+    EXPECT_EQ(t.text("edtjushu"), u"1"_s);
+    EXPECT_EQ(t.w->gapTable().gaps, (std::vector<int>{1, 2, 0, 0, 1, 2, 3, 0, 1, 2}));
+}
+
+TEST(InvestmentModeWindow, ElevenFromFivePlaysFollowTheOpenPosition)
+{
+    // 后三 of 01 02 03 10 11 is 03 10 11.
+    Window t(drawsWithHitsAt(6, {2, 5}));
+    t.f.store->setDrawPosition(DrawPosition::Back);
+    t.f.openLottery(kLottery);
+    t.w = std::make_unique<ui::Tfrmtozi>(*t.f.store, t.f.folder.folder());
+    EXPECT_EQ(t.get<QRadioButton>("optzhuzhi4")->text(), u"后三直选"_s);
+    t.choosePlayType(4);
+    QApplication::clipboard()->setText(u"03 10 11\r\n"_s);
+    t.trigger("mnupaste");
+    EXPECT_EQ(t.w->gapTable().gaps, (std::vector<int>{1, 0, 1, 2, 0, 1}));
+    t.setText("edtjushu", u"0"_s);
+    t.click("btnfilt");
+    EXPECT_TRUE(t.f.dialogs.texts().contains(u"请输入1到990的后三直选注数！"_s));
 }

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -7,6 +8,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "analysis/indicator_view_logic.h"
 #include "analysis/u_code.h"
 #include "shell/u_index.h"
 #include "support/child.h"
@@ -24,7 +26,7 @@ const QStringList kNeedLottery = {
     u"mnusandu"_s,     u"mnupiandu"_s,    u"mnuac"_s,      u"mnucongma"_s,     u"mnuqujian"_s,
     u"mnutotalfilt"_s, u"mnujuzheng"_s,   u"mnupiantai"_s, u"mnuyilou"_s,      u"mnusep"_s,
     u"mnuqingmi"_s,    u"mnuallcongma"_s, u"mnuallhei"_s,  u"mnuallpiantai"_s, u"mnuallgensui"_s,
-    u"mnuganzhi"_s,    u"mnusibu"_s,      u"mnufushi"_s};
+    u"mnuganzhi"_s,    u"mnusibu"_s,      u"mnufushi"_s,   u"mnuhuice"_s};
 const QStringList kAlwaysEnabled = {
     u"mnuopen"_s,         u"mnuclose"_s,        u"mnuexit"_s,         u"mnudataadd"_s,
     u"mnudownload"_s,     u"mnubackup"_s,       u"mnurestore"_s,      u"mnugudingjihua"_s,
@@ -195,4 +197,51 @@ TEST(MainWindow, MissingBackgroundPictureIsReportedAndTheWindowStillWorks)
     // Without an advertisement server the strip hides itself at once.
     EXPECT_FALSE(test::child<QWidget>(w, u"pan"_s)->isVisible());
     expectMenuState(w, false);
+}
+
+// The trend grid's range preset lasts while the lottery is open: a tab change keeps it, a new
+// open starts with every draw again.
+TEST(MainWindow, TrendRangeLastsWhileTheLotteryIsOpen)
+{
+    test::MainWindowFixture f;
+    f.folder.addDraws(kGuangdong, test::TempProgramFolder::sampleDraws(80));
+    ui::Tfrmmain& w = f.mainWindow();
+    openThroughCatalogue(w, kGuangdong, 0);
+    auto* grid = qobject_cast<ui::Tfrmcode*>(w.currentView());
+    ASSERT_NE(grid, nullptr);
+    test::child<QRadioButton>(*grid, u"optqishu50"_s)->click();
+    EXPECT_EQ(grid->model()->rowCount(), 50);
+    w.selectTab(1);
+    w.selectTab(0);
+    grid = qobject_cast<ui::Tfrmcode*>(w.currentView());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->drawRange(), 50);
+    EXPECT_TRUE(test::child<QRadioButton>(*grid, u"optqishu50"_s)->isChecked());
+    EXPECT_EQ(grid->model()->rowCount(), 50);
+
+    openThroughCatalogue(w, kGuangdong, 0);
+    grid = qobject_cast<ui::Tfrmcode*>(w.currentView());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->drawRange(), 0);
+    EXPECT_EQ(grid->model()->rowCount(), 80);
+}
+
+// With no lottery open and no draw in the database, the main window names the ways in.
+TEST(MainWindow, FirstStartNamesTheDownloadsAndTheImport)
+{
+    test::MainWindowFixture f;
+    ui::Tfrmmain& w = f.mainWindow();
+    auto* hint = test::child<QLabel>(w, u"lblstart"_s);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->text().contains(u"“数据下载”"_s));
+    EXPECT_TRUE(hint->text().contains(u"“导入开奖号码”"_s));
+    EXPECT_LE(hint->geometry().right(), w.width());
+    // The hint of a lottery without draws names the import too.
+    EXPECT_TRUE(QString::fromUtf8(kNoDrawsHint).contains(u"“导入开奖号码”"_s));
+
+    f.folder.addDraws(kGuangdong, test::TempProgramFolder::sampleDraws(5));
+    openThroughCatalogue(w, kGuangdong, 0);
+    EXPECT_FALSE(hint->isVisible());
+    w.mnucloseClick();
+    EXPECT_FALSE(hint->isVisible()); // the database has draws now
 }

@@ -136,6 +136,18 @@ std::pair<int, int> gridRange(const QWidget* w, int first)
     return {largest, smallest};
 }
 
+// The oldest draw as target: "生成号码" says why it cannot and leaves the output alone.
+void expectOldestDrawRefused(const OpenLottery& f, QWidget* w)
+{
+    chooseTarget(w, 0);
+    const QString shown = output(w);
+    click(w, u"btngen"_s);
+    EXPECT_EQ(output(w), shown);
+    ASSERT_EQ(f.dialogs.messages.size(), 1U);
+    EXPECT_EQ(f.dialogs.messages[0].text,
+              u"所选投注期是第一期，之前没有开奖号码可作参照，请选择其他投注期！"_s);
+}
+
 } // namespace
 
 TEST(RecommendWindows, MenuItemsOpenOneWindowEachWithItsBacktest)
@@ -179,8 +191,14 @@ TEST(RecommendWindows, MenuItemsOpenOneWindowEachWithItsBacktest)
 
         const QStringList lines = memoLines(w);
         ASSERT_EQ(lines.size(), 2);
-        EXPECT_TRUE(lines[1].startsWith(u"平均每期中奖"_s)) << lines[1].toStdString();
-        EXPECT_TRUE(lines[1].contains(u"同样个数的随机号码平均"_s));
+        // The chance line counts the evaluated rows.
+        int evaluated = 0;
+        for (const BacktestRow& row : w->backtest().rows)
+            evaluated += row.evaluated ? 1 : 0;
+        EXPECT_TRUE(lines[1].startsWith(u"统计%1期：本方法平均每期中奖"_s.arg(evaluated)))
+            << lines[1].toStdString();
+        EXPECT_TRUE(lines[1].contains(u"随机选同样个数的号码平均每期中奖"_s));
+        EXPECT_TRUE(lines[1].contains(u"（随机波动约±"_s));
 
         w->hide();
         EXPECT_EQ(f.open(item), w.data()); // the same window, shown again
@@ -297,6 +315,11 @@ TEST(IntervalReboundWindow, WorkedExampleChartsAndStoredPeriods)
     click(w, u"btntongji"_s);
     EXPECT_EQ(grid(w).text(5, 2), u"02 05 10 "_s); // S = 1: the numbers of draw 4
     EXPECT_NE(before, grid(w).text(5, 2));
+
+    // The oldest draw has nothing before it to measure omissions from: refused in words.
+    // Five evaluated rows are too few for a verdict.
+    EXPECT_TRUE(memoLines(w).at(1).endsWith(u"统计期数太少（不足30期），无法判断"_s));
+    expectOldestDrawRefused(f, w);
 }
 
 TEST(IntimateNumbersWindow, WorkedExampleTablesAndRefusal)
@@ -340,13 +363,7 @@ TEST(IntimateNumbersWindow, WorkedExampleTablesAndRefusal)
     }
 
     // The oldest draw has no reference draw.
-    chooseTarget(w, 0);
-    const QString shown = output(w);
-    click(w, u"btngen"_s);
-    EXPECT_EQ(output(w), shown);
-    ASSERT_EQ(f.dialogs.messages.size(), 1U);
-    EXPECT_EQ(f.dialogs.messages[0].text,
-              u"所选投注期是第一期，之前没有开奖号码可作参照，请选择其他投注期！"_s);
+    expectOldestDrawRefused(f, w);
 }
 
 TEST(IntimateNumbersWindow, ChartStartsAfterTheStageCount)

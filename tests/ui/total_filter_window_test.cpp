@@ -4,10 +4,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -15,6 +18,7 @@
 #include "filter/bet_list_model.h"
 #include "filter/total_filter.h"
 #include "filter/u_totalfilt.h"
+#include "store/program_folder.h"
 #include "support/child.h"
 #include "ui/ui_fixture.h"
 
@@ -46,6 +50,17 @@ struct FilterFixture : test::MainWindowFixture {
     }
     int listed() { return filter().listModel()->rowCount(); }
     std::unique_ptr<ui::Tfrmtotalfilt> window;
+};
+
+// The main window with a lottery of ten draws open, its menus enabled.
+struct MainWindowWithLottery : test::MainWindowFixture {
+    MainWindowWithLottery()
+    {
+        folder.addDraws(kGuangdong, test::TempProgramFolder::sampleDraws(10));
+        mainWindow();
+        openLottery(kGuangdong);
+        mainWindow().updateMenuState();
+    }
 };
 
 } // namespace
@@ -184,6 +199,65 @@ TEST(TotalFilterWindow, CopyLoadAndRefusedLoad)
     EXPECT_EQ(f.listed(), 3);
 }
 
+// "保存" writes the kept bets as a bet list file that "载入" reads back as the same bets; "复制"
+// and "保存" say what they did.
+TEST(TotalFilterWindow, SaveWritesTheKeptBetsThatLoadReadsBack)
+{
+    FilterFixture f;
+    f.range("chkjishu", "comjiou1", "comjiou2", u"3"_s, u"3"_s);
+    f.filter().btnfiltClick();
+    ASSERT_EQ(f.listed(), 120);
+    std::vector<std::array<int, 3>> kept;
+    for (const CandidateEntry& e : f.store->combinations().entries)
+        if (e.excluded == 0)
+            kept.push_back(e.numbers);
+    ASSERT_EQ(kept.size(), 120U);
+
+    f.find<QPushButton>("btnsave")->click();
+    EXPECT_EQ(f.find<QLabel>("lbltishi")->text(), u"已复制120注"_s);
+
+    // Cancelled: nothing written.
+    const QString file = f.folder.folder().path(u"kept.txt"_s);
+    f.dialogs.fileAnswers = {QString()};
+    f.find<QPushButton>("btnbaocun")->click();
+    EXPECT_FALSE(QFile::exists(file));
+    ASSERT_EQ(f.dialogs.fileDialogs.size(), 1U);
+    EXPECT_EQ(f.dialogs.fileDialogs[0].filter, u"文本文件(*.txt)|*.txt"_s);
+    EXPECT_EQ(f.dialogs.fileDialogs[0].proposedName,
+              kGuangdong + QString::number(f.store->history().draws.back().issue)
+                  + u"期投注号码.txt"_s);
+
+    f.dialogs.fileAnswers = {file};
+    f.find<QPushButton>("btnbaocun")->click();
+    EXPECT_EQ(f.dialogs.texts(), QStringList{u"成功保存！"_s});
+    EXPECT_EQ(f.find<QLabel>("lbltishi")->text(), u"已保存120注"_s);
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    saved.close();
+    EXPECT_TRUE(bytes.startsWith("01 03 05\r\n")) << bytes.left(20).toStdString();
+    EXPECT_EQ(bytes.count("\r\n"), 120);
+    EXPECT_FALSE(bytes.contains(" \r\n"));
+
+    // Start again, then load the file: the same bets, in the same order.
+    f.filter().btnclearClick();
+    EXPECT_EQ(f.store->combinations().entries.size(), 990U);
+    f.dialogs.fileAnswers = {file};
+    f.filter().btnloadClick();
+    EXPECT_EQ(f.listed(), 120);
+    std::vector<std::array<int, 3>> loaded;
+    for (const CandidateEntry& e : f.store->combinations().entries)
+        loaded.push_back(e.numbers);
+    EXPECT_EQ(loaded, kept);
+
+    // Nothing kept: nothing to save.
+    for (CandidateEntry& e : f.store->combinations().entries)
+        e.excluded = 1;
+    f.dialogs.messages.clear();
+    f.find<QPushButton>("btnbaocun")->click();
+    EXPECT_EQ(f.dialogs.texts(), QStringList{u"号码表格为空，无法保存！"_s});
+}
+
 TEST(TotalFilterWindow, BigBaseTab)
 {
     FilterFixture f;
@@ -220,11 +294,8 @@ TEST(TotalFilterWindow, BigBaseTab)
 
 TEST(TotalFilterWindow, OpenedFromMenuAndToolBarAndForgottenAtClose)
 {
-    test::MainWindowFixture f;
-    f.folder.addDraws(kGuangdong, test::TempProgramFolder::sampleDraws(10));
+    MainWindowWithLottery f;
     ui::Tfrmmain& w = f.mainWindow();
-    f.openLottery(kGuangdong);
-    w.updateMenuState();
     w.toolButton(u"tlbala"_s)->click();
     QPointer<QWidget> first = w.toolWindows().find(u"Tfrmtotalfilt"_s);
     ASSERT_TRUE(first);
@@ -235,4 +306,71 @@ TEST(TotalFilterWindow, OpenedFromMenuAndToolBarAndForgottenAtClose)
     w.mnucloseClick();
     test::flushDeferredDeletes(); // closed windows go once control is back in the event loop
     EXPECT_TRUE(first.isNull());
+}
+
+namespace {
+
+void press(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(window, &event);
+}
+
+// Answers the printer dialog with a PDF file, noting the file it proposed.
+class PdfDialogs : public test::ScriptedDialogs {
+public:
+    bool choosePrinter(QWidget*, QPrinter& printer) override
+    {
+        proposed = printer.outputFileName();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        return true;
+    }
+    QString proposed;
+    QString target;
+};
+
+} // namespace
+
+// Esc does what "关闭" does, Ctrl+S what "保存" does, Ctrl+P what "打印" does.
+TEST(TotalFilterWindow, KeysOfTheToolWindow)
+{
+    MainWindowWithLottery f;
+    ui::Tfrmmain& w = f.mainWindow();
+    w.menuItem(u"mnutotalfilt"_s)->trigger();
+    QWidget* window = w.toolWindows().find(u"Tfrmtotalfilt"_s);
+    ASSERT_NE(window, nullptr);
+    int printed = 0;
+    QObject::connect(test::child<QPushButton>(*window, u"btnprint"_s), &QPushButton::clicked,
+                     [&printed] { ++printed; });
+
+    f.dialogs.fileAnswers = {QString()};
+    press(window, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(f.dialogs.fileDialogs.size(), 1U);
+    EXPECT_EQ(f.dialogs.fileDialogs[0].caption, u"保存"_s);
+    press(window, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(printed, 1);
+    EXPECT_TRUE(window->isVisible());
+    press(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+}
+
+// Printed to a PDF file, the report says where the file went; the file proposed has no doubled
+// blanks and lies in "附属".
+TEST(TotalFilterWindow, PrintingToAPdfFileSaysWhere)
+{
+    FilterFixture f;
+    PdfDialogs pdf;
+    pdf.target = f.folder.folder().path(u"bets.pdf"_s);
+    f.range("chkhei", "comhei1", "comhei2", u"9"_s, u"9"_s);
+    f.filter().btnfiltClick();
+    f.filter().btnprintClick();
+    EXPECT_TRUE(QFile::exists(pdf.target));
+    EXPECT_EQ(pdf.texts(), QStringList{u"已打印到PDF文件：\n"_s + pdf.target});
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        EXPECT_EQ(pdf.proposed, ProgramFolder::ofExecutable().attachmentsFolder() + kGuangdong
+                                    + u" "_s
+                                    + QString::number(f.store->history().draws.back().issue)
+                                    + u"期投注号码.pdf"_s);
+    }
 }
