@@ -211,7 +211,9 @@ TEST(ScreenTour, EveryWindowFitsTheSmallScreen)
                                     u"main_tab9+bianwan"_s,
                                     u"Tfrmtotalfilt_run"_s,
                                     u"Tfrmsibu_run"_s,
-                                    u"Tfrmtozi_run"_s})
+                                    u"Tfrmtozi_run"_s,
+                                    u"Tfrmhuice_run"_s,
+                                    u"Tfrmhelp"_s})
         EXPECT_TRUE(names.contains(expected))
             << expected.toStdString()
             << " not visited; visited: " << names.join(u' ').toStdString();
