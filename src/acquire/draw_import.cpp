@@ -500,28 +500,49 @@ std::string numbersText(const std::array<int, kStoredNumbers>& numbers)
     return text;
 }
 
+void LineNotes::assign(std::size_t lines)
+{
+    index_.assign(lines, 0);
+    texts_.assign(1, std::string());
+    shared_.clear();
+}
+
+void LineNotes::set(std::size_t line, std::string text)
+{
+    if (const auto known = shared_.find(text); known != shared_.end()) {
+        index_[line] = known->second;
+        return;
+    }
+    const auto at = static_cast<std::uint32_t>(texts_.size());
+    texts_.push_back(std::move(text));
+    if (shared_.size() < kMaxShared)
+        shared_.emplace(texts_.back(), at);
+    index_[line] = at;
+}
+
 ImportPlan planImport(const ImportText& text, const StoredNumbers& stored,
                       std::optional<CalendarDate> today)
 {
     ImportPlan plan;
     const std::size_t count = text.lines.size();
     plan.statuses.assign(count, ImportStatus::Refused);
-    plan.notes.assign(count, {});
+    plan.notes.assign(count);
 
     // The lines of each issue, found by sorting the read lines by issue and line: the first line
     // of an issue is the one written, and an issue given two ways conflicts on every line. (A
     // sorted list takes a fraction of the memory of a map over millions of lines.)
     struct Given {
         std::int64_t issue;
-        std::array<int, kStoredNumbers> numbers;
-        std::uint32_t line;
+        std::uint32_t line; // its numbers are read from the line itself
     };
     std::vector<Given> given;
     given.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
         if (!text.lines[i].refused())
-            given.push_back({*issueValue(text.lines[i].issue), text.lines[i].numbers,
-                             static_cast<std::uint32_t>(i)});
+            given.push_back({*issueValue(text.lines[i].issue), static_cast<std::uint32_t>(i)});
+    const auto numbersOf = [&text](const Given& g) -> const std::array<int, kStoredNumbers>& {
+        return text.lines[g.line].numbers;
+    };
     std::sort(given.begin(), given.end(), [](const Given& a, const Given& b) {
         return a.issue != b.issue ? a.issue < b.issue : a.line < b.line;
     });
@@ -531,24 +552,24 @@ ImportPlan planImport(const ImportText& text, const StoredNumbers& stored,
     for (std::size_t a = 0, b = 0; a < given.size(); a = b) {
         bool differ = false;
         for (b = a; b < given.size() && given[b].issue == given[a].issue; ++b)
-            differ = differ || given[b].numbers != given[a].numbers;
+            differ = differ || numbersOf(given[b]) != numbersOf(given[a]);
         firstOfIssue[given[a].line] = true;
         ++issues;
         for (std::size_t k = a; differ && k < b; ++k)
             givenTwoWays[given[k].line] = true;
     }
-    given = {};
+    std::vector<Given>().swap(given); // frees it (assigning {} would keep its capacity)
     plan.draws.reserve(issues);
 
     for (std::size_t i = 0; i < count; ++i) {
         const ImportedLine& line = text.lines[i];
         if (line.refused()) {
-            plan.notes[i] = *line.reason;
+            plan.notes.set(i, *line.reason);
             ++plan.refusedLines;
             continue;
         }
         if (const Problem future = today ? issueDateProblem(line.issue, *today) : std::nullopt) {
-            plan.notes[i] = *future;
+            plan.notes.set(i, *future);
             ++plan.refusedLines;
             continue;
         }
@@ -560,21 +581,21 @@ ImportPlan planImport(const ImportText& text, const StoredNumbers& stored,
                 ++plan.storedLines;
             } else {
                 plan.statuses[i] = ImportStatus::Conflicting;
-                plan.notes[i] = "已存的号码是 " + numbersText(storedRow->second);
+                plan.notes.set(i, "已存的号码是 " + numbersText(storedRow->second));
                 ++plan.conflictingLines;
             }
             continue;
         }
         if (givenTwoWays[i]) {
             plan.statuses[i] = ImportStatus::Conflicting;
-            plan.notes[i] = "文本中同一期号的号码不同";
+            plan.notes.set(i, "文本中同一期号的号码不同");
             ++plan.conflictingLines;
             continue;
         }
         if (!firstOfIssue[i]) {
             // The text repeats a draw it gives already: it is written once.
             plan.statuses[i] = ImportStatus::Stored;
-            plan.notes[i] = "文本中已有这一期";
+            plan.notes.set(i, "文本中已有这一期");
             ++plan.storedLines;
             continue;
         }

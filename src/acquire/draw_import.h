@@ -10,11 +10,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "acquire/downloaded_draws.h"
@@ -28,14 +30,15 @@ namespace pickora {
 struct TableColumns;
 
 // One line that holds a draw or was refused.
+// The members are ordered so that a long text's millions of lines carry no padding.
 struct ImportedLine {
-    int lineNumber = 0;     // 1-based, counting every line of the text
-    std::size_t offset = 0; // the line's bytes in the text, without its line end
-    std::size_t length = 0;
-    Problem reason;                            // why it was refused (UTF-8); nothing when read
-    std::string issue;                         // yymmddnn; may be set on a refused line too
+    int lineNumber = 0;                        // 1-based, counting every line of the text
     std::array<int, kStoredNumbers> numbers{}; // in the line's order; valid when not refused
-    std::string date; // "yyyy-mm-dd": the line's own date, else the issue's
+    std::size_t offset = 0;                    // the line's bytes in the text, without its line end
+    std::size_t length = 0;
+    Problem reason;    // why it was refused (UTF-8); nothing when read
+    std::string issue; // yymmddnn; may be set on a refused line too
+    std::string date;  // "yyyy-mm-dd": the line's own date, else the issue's
 
     bool refused() const { return reason.has_value(); }
 };
@@ -67,11 +70,31 @@ ImportedLine readDrawLine(std::string_view line, TextEncoding encoding, bool& ha
 // The date part must be a real day and the draw number at least 01. Empty when not an issue.
 std::string normalisedIssue(std::string_view digits);
 
-enum class ImportStatus { New, Stored, Conflicting, Refused };
+enum class ImportStatus : std::uint8_t { New, Stored, Conflicting, Refused };
+
+// A note per line of a text, most lines having none and many sharing one text (a repeated line's
+// "文本中已有这一期"): each line keeps the index of its text, so a text of millions of lines costs
+// four bytes a line rather than a string each. The first kMaxShared distinct texts are shared;
+// later ones are kept one per line, so a text of all-different notes does not grow a look-up table
+// as well.
+class LineNotes {
+public:
+    void assign(std::size_t lines);
+    void set(std::size_t line, std::string text);
+    // The note of `line`; empty when it has none.
+    const std::string& operator[](std::size_t line) const { return texts_[index_[line]]; }
+    std::size_t size() const { return index_.size(); }
+
+private:
+    static constexpr std::size_t kMaxShared = 1024;
+    std::vector<std::uint32_t> index_;
+    std::deque<std::string> texts_{std::string()}; // index 0: no note; addresses never move
+    std::unordered_map<std::string_view, std::uint32_t> shared_;
+};
 
 struct ImportPlan {
     std::vector<ImportStatus> statuses; // one per line of the text
-    std::vector<std::string> notes;     // per line: the reason of a refusal or of a conflict
+    LineNotes notes;                    // per line: the reason of a refusal or of a conflict
     std::vector<DownloadedDraw> draws;  // the new draws, each issue once, in issue order
     int newLines = 0;
     int storedLines = 0;

@@ -1,3 +1,5 @@
+#include <array>
+#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -360,6 +362,39 @@ TEST(DrawImport, PlanSortsNewStoredConflictingAndRefused)
 }
 
 // The example the README gives.
+// A long text's notes are shared between lines where they repeat; past the shared texts each
+// line keeps its own, and every line still reads its own note.
+TEST(DrawImport, EveryLineKeepsItsOwnNoteBeyondTheSharedOnes)
+{
+    std::string pasted;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 1500; ++i) {
+        // A conflict with the stored draw names the stored numbers: 1500 distinct notes, each
+        // line followed by its repeat, which has the same note.
+        const int issue = 24061201 + i % 84 + i / 84 * 100;
+        char line[64];
+        std::snprintf(line, sizeof line, "%d 01 02 03 04 05\n%d 01 02 03 04 05\n", issue, issue);
+        pasted += line;
+    }
+    StoredNumbers stored;
+    for (int i = 0; i < 1500; ++i) {
+        const int issue = 24061201 + i % 84 + i / 84 * 100;
+        const std::array<int, 5> numbers{1 + i % 11, 1 + i / 11 % 11, 1 + i / 121 % 11,
+                                         1 + i / 1331 % 11, 11};
+        stored[issue] = numbers;
+        char note[64];
+        std::snprintf(note, sizeof note, "已存的号码是 %02d %02d %02d %02d 11", numbers[0],
+                      numbers[1], numbers[2], numbers[3]);
+        expected.push_back(note);
+    }
+    const ImportPlan plan = planImport(readDrawText(pasted), stored);
+    ASSERT_EQ(plan.notes.size(), 3000U);
+    for (std::size_t i = 0; i < 1500; ++i) {
+        EXPECT_EQ(plan.notes[2 * i], expected[i]) << "line " << 2 * i;
+        EXPECT_EQ(plan.notes[2 * i + 1], expected[i]) << "line " << 2 * i + 1;
+    }
+}
+
 TEST(DrawImport, ReadmeExampleGivesThreeNewDraws)
 {
     const ImportPlan plan =
