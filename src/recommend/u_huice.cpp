@@ -29,6 +29,7 @@
 #include "store/program_folder.h"
 #include "store/text_files.h"
 #include "store/u_public.h"
+#include "widgets/column_fit.h"
 #include "widgets/dialogs.h"
 #include "widgets/long_loop.h"
 #include "widgets/text_table_model.h"
@@ -77,25 +78,14 @@ BenchTable shownTable(const TextTableModel& model)
     return table;
 }
 
-// Every column as wide as its widest text, the header's lines measured one by one; the header as
-// tall as its most lines.
-void fitColumns(QTableView* grid, const TextTableModel& model)
+// The header as tall as its titles' most lines ("评估\n期数"); the columns fit themselves.
+void fitHeaderHeight(QTableView* grid, const TextTableModel& model)
 {
-    const QFontMetrics body(grid->font());
-    QHeaderView* header = grid->horizontalHeader();
-    const QFontMetrics headerFont(header->font());
     qsizetype lines = 1;
-    for (int c = 0; c < model.columnCount(); ++c) {
-        const QStringList headerLines = model.headers().value(c).split(u'\n');
-        lines = std::max(lines, headerLines.size());
-        int width = 0;
-        for (const QString& line : headerLines)
-            width = std::max(width, headerFont.horizontalAdvance(line) + 12);
-        for (const QStringList& row : model.rows())
-            width = std::max(width, body.horizontalAdvance(row.value(c)) + 12);
-        grid->setColumnWidth(c, width);
-    }
-    header->setFixedHeight(static_cast<int>(lines) * headerFont.lineSpacing() + 8);
+    for (const QString& title : model.headers())
+        lines = std::max(lines, title.count(u'\n') + 1);
+    QHeaderView* header = grid->horizontalHeader();
+    header->setFixedHeight(static_cast<int>(lines) * header->fontMetrics().lineSpacing() + 8);
 }
 
 QTableView* makeGrid(QWidget* parent, const QString& name, TextTableModel* model)
@@ -107,7 +97,7 @@ QTableView* makeGrid(QWidget* parent, const QString& name, TextTableModel* model
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
+    keepColumnsFitted(grid, 0); // the method column takes the spare width
     return grid;
 }
 
@@ -417,6 +407,17 @@ void Tfrmhuice::drawChart()
     zero->attachAxis(periodAxis_);
     zero->attachAxis(driftAxis_);
     periodAxis_->setRange(1, std::max(periods, 2));
+    // Whole-numbered ticks (1, 2, 5, 10, 20, 50… apart, at most about six), so a short range
+    // never repeats a label.
+    int step = 1;
+    for (const int candidate : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000}) {
+        step = candidate;
+        if ((std::max(periods, 2) - 1) / step <= 5)
+            break;
+    }
+    periodAxis_->setTickType(QValueAxis::TicksDynamic);
+    periodAxis_->setTickAnchor(0);
+    periodAxis_->setTickInterval(step);
     const double pad = std::max(1.0, (high - low) * 0.05);
     driftAxis_->setRange(std::floor(low - pad), std::ceil(high + pad));
     driftAxis_->applyNiceNumbers();
@@ -424,8 +425,8 @@ void Tfrmhuice::drawChart()
 
 void Tfrmhuice::applyColumnWidths()
 {
-    fitColumns(grdhuice, *pickModel_);
-    fitColumns(grdfilt, *filterModel_);
+    fitHeaderHeight(grdhuice, *pickModel_);
+    fitHeaderHeight(grdfilt, *filterModel_);
     const auto fitRows = [](QTableView* grid) {
         int height = grid->horizontalHeader()->height() + 2 * grid->frameWidth();
         for (int r = 0; r < grid->model()->rowCount(); ++r)
@@ -455,12 +456,6 @@ void Tfrmhuice::btnexportClick()
         return;
     }
     dialogs::information(this, u"成功保存！"_s);
-}
-
-void Tfrmhuice::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    applyColumnWidths();
 }
 
 void Tfrmhuice::closeEvent(QCloseEvent* event)
