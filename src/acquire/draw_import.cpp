@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "acquire/table_header.h"
+#include "store/calendar_date.h"
 #include "store/draw_history.h"
 
 namespace pickora {
@@ -19,16 +20,6 @@ constexpr std::size_t kNumbersPerDraw = kStoredNumbers;
 constexpr std::size_t kLongRun = 7;
 
 // --- dates and times ---------------------------------------------------------------------
-
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-bool isRealDay(int year, int month, int day)
-{
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12 || day < 1)
-        return false;
-    return day <= kDays[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0);
-}
 
 int valueOf(std::string_view digits)
 {
@@ -96,7 +87,7 @@ std::string takeDates(std::vector<Unit>& units)
         if (day.empty() || day.size() > 2)
             continue;
         const int y = valueOf(year);
-        if (y < 2000 || y > 2099 || !isRealDay(y, valueOf(month), valueOf(day)))
+        if (y < 2000 || y > 2099 || !isRealDay({y, valueOf(month), valueOf(day)}))
             continue;
         if (chinese && k < units.size() && units[k].kind == Kind::Day)
             ++k;
@@ -141,7 +132,7 @@ std::string compactDate(std::string_view digits)
     const int y = valueOf(digits.substr(0, 4));
     const int m = valueOf(digits.substr(4, 2));
     const int d = valueOf(digits.substr(6, 2));
-    if (y < 2000 || y > 2099 || !isRealDay(y, m, d))
+    if (y < 2000 || y > 2099 || !isRealDay({y, m, d}))
         return {};
     return dateText(y, m, d);
 }
@@ -305,8 +296,8 @@ std::string normalisedIssue(std::string_view digits)
         || !std::all_of(issue.begin(), issue.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return {};
     const std::string_view text(issue);
-    if (!isRealDay(2000 + valueOf(text.substr(0, 2)), valueOf(text.substr(2, 2)),
-                   valueOf(text.substr(4, 2)))
+    if (!isRealDay({2000 + valueOf(text.substr(0, 2)), valueOf(text.substr(2, 2)),
+                    valueOf(text.substr(4, 2))})
         || valueOf(text.substr(6, 2)) < 1)
         return {};
     return issue;
