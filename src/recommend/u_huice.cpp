@@ -26,11 +26,10 @@
 #include "recommend/u_qingmi.h"
 #include "recommend/u_sep.h"
 #include "recommend/u_sibu.h"
-#include "store/program_folder.h"
-#include "store/text_files.h"
 #include "store/u_public.h"
 #include "widgets/column_fit.h"
 #include "widgets/dialogs.h"
+#include "widgets/grid_actions.h"
 #include "widgets/long_loop.h"
 #include "widgets/text_table_model.h"
 
@@ -443,19 +442,8 @@ void Tfrmhuice::btnexportClick()
         dialogs::error(this, u"还没有评估结果，请先按“开始评估”！"_s);
         return;
     }
-    const QString file = dialogs::saveFile(this, {u"导出为CSV"_s, u"CSV文件(*.csv)|*.csv"_s,
-                                                  u"csv"_s, desktopFolder(), u"回测评估.csv"_s});
-    if (file.isEmpty())
-        return;
-    const std::string csv = benchCsv({shownTable(*pickModel_), shownTable(*filterModel_)});
-    // UTF-8 with a byte order mark, as every grid's CSV export, so spreadsheets show the Chinese.
-    QString error;
-    if (!writeFileAtomically(file, QByteArray("\xEF\xBB\xBF") + QByteArray::fromStdString(csv),
-                             &error)) {
-        dialogs::error(this, error);
-        return;
-    }
-    dialogs::information(this, u"成功保存！"_s);
+    saveCsvFile(this, u"回测评估"_s,
+                fromUtf8(benchCsv({shownTable(*pickModel_), shownTable(*filterModel_)})));
 }
 
 void Tfrmhuice::closeEvent(QCloseEvent* event)

@@ -174,22 +174,27 @@ QString allCellsCsv(const QTableView& view)
     return text;
 }
 
+bool saveCsvFile(QWidget* parent, const QString& name, const QString& csv)
+{
+    const QString file = dialogs::saveFile(parent, {u"导出为CSV"_s, u"CSV 文件(*.csv)|*.csv"_s,
+                                                    u"csv"_s, desktopFolder(), name + u".csv"_s});
+    if (file.isEmpty())
+        return false;
+    QString error;
+    if (!writeFileAtomically(file, "\xEF\xBB\xBF" + csv.toUtf8(), &error)) {
+        dialogs::error(parent, error);
+        return false;
+    }
+    dialogs::information(parent, u"成功保存！"_s);
+    return true;
+}
+
 bool exportGridCsv(QTableView& view)
 {
     QString name = fileNamePart(view.window()->windowTitle());
     if (name.isEmpty())
         name = u"表格"_s;
-    const QString file = dialogs::saveFile(&view, {u"导出为CSV"_s, u"CSV 文件(*.csv)|*.csv"_s,
-                                                   u"csv"_s, desktopFolder(), name + u".csv"_s});
-    if (file.isEmpty())
-        return false;
-    QString error;
-    if (!writeFileAtomically(file, "\xEF\xBB\xBF" + allCellsCsv(view).toUtf8(), &error)) {
-        dialogs::error(&view, error);
-        return false;
-    }
-    dialogs::information(&view, u"成功保存！"_s);
-    return true;
+    return saveCsvFile(&view, name, allCellsCsv(view));
 }
 
 std::unique_ptr<QMenu> makeGridMenu(QTableView& view, const QModelIndex& under)

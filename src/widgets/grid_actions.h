@@ -14,6 +14,7 @@
 class QApplication;
 class QMenu;
 class QTableView;
+class QWidget;
 
 namespace pickora::ui {
 
@@ -32,6 +33,10 @@ QString allCellsText(const QTableView& view);
 // line end, lines ending in CR LF.
 QString allCellsCsv(const QTableView& view);
 
+// Asks where to save `csv` (proposing `name`.csv in the desktop folder) and writes it as UTF-8
+// with a byte order mark, under a temporary name first; says "成功保存！" or why not. False when
+// cancelled or not written.
+bool saveCsvFile(QWidget* parent, const QString& name, const QString& csv);
 // "导出为CSV…": asks for the file and writes it; false when cancelled or not written (said).
 bool exportGridCsv(QTableView& view);
 
